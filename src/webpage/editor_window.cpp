@@ -13,6 +13,7 @@
 #include "shared/tile_background.h"
 #include "shared/window_rules.h"
 #include "webpage/author_audio_dialog.h"
+#include "webpage/page_folder.h"
 
 namespace webpage {
 namespace {
@@ -162,6 +163,7 @@ void EditorWindow::connectHandlers() {
 }
 
 void EditorWindow::load() {
+  FinishCutShortPageSaves();
   webloom_.ScreenHeightPixels =
       shared::FitToScreen(*this, shared::FitRule::Standard, webloom_.runtime().screen());
   if (const auto handedOver = shared::TakeHandOver(webloom_.runtime().clipboard())) {

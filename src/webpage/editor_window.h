@@ -15,6 +15,8 @@
 
 namespace webpage {
 
+struct PageWriting;
+
 // Webloom's one main window: the text, the three fields of the page, the link table, and the
 // commands that build, preview and save the page.
 class EditorWindow : public platform::Form {
@@ -88,7 +90,7 @@ class EditorWindow : public platform::Form {
   bool askForTitleAndAuthor();
   PageContent pageContent() const;
   Outcome writePageFolder(const QString& parentFolder, Build build);
-  QString writeShowingProgress(const BuiltPage& page, const QString& pageFolder, Build build);
+  PageWriting writeShowingProgress(const BuiltPage& page, const QString& pageFolder, Build build);
 
   Webloom& webloom_;
   LinkTable links_;

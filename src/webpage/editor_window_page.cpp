@@ -17,8 +17,6 @@ const QString kFolderExists = QStringLiteral(
     "This folder already exists. Do you want to empty it and save your new files in it?");
 const QString kSaveDeclined = QStringLiteral(
     "There was a problem creating your web page. Your files were not saved. Please try again.");
-const QString kEarlierPageKept =
-    QStringLiteral("The web page saved there before and its files were left as they were.");
 
 QString savedMessage(const QString& title, const QString& folder, const QString& dashes) {
   return QStringLiteral("Your web page was successfully created. Your new folder ") + dashes +
@@ -53,6 +51,10 @@ bool EditorWindow::askForTitleAndAuthor() {
   }
   if (!IsPlainFolderName(paperTitleBox->Text())) {
     webloom_.MsgBox(kNotAFolderName, platform::vbInformation);
+    return false;
+  }
+  if (!FitsAFolderName(paperTitleBox->Text())) {
+    webloom_.MsgBox(kTitleTooLong, platform::vbInformation);
     return false;
   }
   return true;
@@ -107,22 +109,22 @@ EditorWindow::Outcome EditorWindow::writePageFolder(const QString& parentFolder,
     webloom_.MsgBox(build == Build::Preview ? kNotSaved : kSaveDeclined, platform::vbCritical);
     return Outcome::Stopped;
   }
-  const QString failure = writeShowingProgress(page, pageFolder, build);
-  if (!failure.isEmpty()) {
-    webloom_.MsgBox(replacing ? failure + QStringLiteral("\r\n") + kEarlierPageKept : failure,
-                    platform::vbCritical);
+  const PageWriting written = writeShowingProgress(page, pageFolder, build);
+  if (!written.saved) {
+    webloom_.MsgBox(written.message, platform::vbCritical);
     return Outcome::Stopped;
   }
+  if (!written.message.isEmpty()) webloom_.MsgBox(written.message, platform::vbExclamation);
   return replacing ? Outcome::Replaced : Outcome::Created;
 }
 
 // A large linked file takes a while to copy: the box shows it, keeps the window painted and
 // lets nothing else start meanwhile. It is gone before any message.
-QString EditorWindow::writeShowingProgress(const BuiltPage& page, const QString& pageFolder,
-                                           Build build) {
+PageWriting EditorWindow::writeShowingProgress(const BuiltPage& page, const QString& pageFolder,
+                                               Build build) {
   platform::ProgressBox progress(this, QStringLiteral("Copying the files of your web page..."));
   return WritePageFolder(
-      webloom_, page, pageFolder, build == Build::Preview,
+      page, pageFolder, build == Build::Preview,
       [&progress](qsizetype done, qsizetype total) { return progress.update(done, total); });
 }
 

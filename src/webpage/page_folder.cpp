@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <iterator>
 
 #include "platform/files/folder_build.h"
 #include "platform/files/locations.h"
@@ -16,6 +15,14 @@ const QString kNotAFolderName = QStringLiteral(
     "The title of your paper is also the name of the folder for your web page, so it cannot be "
     "only blanks, \".\" or \"..\" and cannot contain \"/\", \"\\\" or control characters. "
     "Please change the title and try again.");
+// Bytes of one name in a folder; a letter outside plain ASCII takes two to four.
+constexpr int kFolderNameLimit = 255;
+const QString kTitleTooLong =
+    QStringLiteral("The title of your paper is also the name of the folder for your web page, "
+                   "and it is too long to name a folder: a folder name may be at most %1 "
+                   "characters long (accented letters and other special characters count as two "
+                   "or more). Please shorten the title and try again.")
+        .arg(kFolderNameLimit);
 const QString kNotSaved = QStringLiteral("Your files were not saved.");
 
 bool IsPlainFolderName(const QString& title) {
@@ -25,6 +32,10 @@ bool IsPlainFolderName(const QString& title) {
   return std::none_of(title.cbegin(), title.cend(), [](QChar c) {
     return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
   });
+}
+
+bool FitsAFolderName(const QString& title) {
+  return QFile::encodeName(title).size() <= kFolderNameLimit;
 }
 
 bool IsTakenByOtherFiles(const QString& pageFolder) {
@@ -54,10 +65,14 @@ QString NotAPageFolder(const QString& pageFolder, bool preview) {
 
 namespace {
 
-// "The folder <folder> <what>. Your files were not saved."
-QString folderProblem(const QString& what, const QString& folder) {
-  return QStringLiteral("The folder ") + QDir::toNativeSeparators(folder) + QLatin1Char(' ') +
-         what + QStringLiteral(". ") + kNotSaved;
+const QString kEarlierPageKept =
+    QStringLiteral("The web page saved there before and its files were left as they were.");
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Where each page save notes itself while it lasts, so that the next start can finish it.
+QString notesFolder() {
+  return QDir(platform::locations::dataRoot()).filePath(QStringLiteral("unfinished page saves"));
 }
 
 bool sameFile(const QString& first, const QString& second) {
@@ -65,24 +80,20 @@ bool sameFile(const QString& first, const QString& second) {
   return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
 }
 
-// The linked files still to be copied: a file linked from the page folder itself is in place.
-std::vector<FileCopy> copiesNeeded(const std::vector<FileCopy>& copies, const QString& folder) {
-  std::vector<FileCopy> needed;
-  std::copy_if(copies.begin(), copies.end(), std::back_inserter(needed), [&](const FileCopy& c) {
-    return !sameFile(c.source, QDir(folder).filePath(c.fileName));
-  });
-  return needed;
+// A file linked from the page folder itself under its own name is in place already.
+bool inPlace(const FileCopy& copy, const QString& folder) {
+  return sameFile(copy.source, QDir(folder).filePath(copy.fileName));
 }
 
 struct CopyResult {
-  QStringList missing;  // the files not copied
-  bool stopped = false;  // by the user
+  QStringList notCopied;  // each file with the reason
+  bool stopped = false;   // by the user
 };
 
 // Copies each file into the folder under its own name, telling `progress` the bytes copied of
 // all.
-CopyResult copyPageFiles(platform::Program& program, const std::vector<FileCopy>& copies,
-                         const QString& folder, const shared::CopyProgress& progress) {
+CopyResult copyPageFiles(const std::vector<FileCopy>& copies, const QString& folder,
+                         const shared::CopyProgress& progress) {
   qsizetype total = 0;
   for (const FileCopy& copy : copies) total += QFileInfo(copy.source).size();
   CopyResult result;
@@ -93,10 +104,10 @@ CopyResult copyPageFiles(platform::Program& program, const std::vector<FileCopy>
       result.stopped = !progress(before + copied, total);
       return !result.stopped;
     };
-    if (!shared::ShellFileCopy(program, copy->source, QDir(folder).filePath(copy->fileName),
-                               false, told) &&
-        !result.stopped) {
-      result.missing.append(QDir::toNativeSeparators(copy->source));
+    const QString reason =
+        shared::CopyFileWhole(copy->source, QDir(folder).filePath(copy->fileName), told);
+    if (!reason.isEmpty() && !result.stopped) {
+      result.notCopied.append(shown(copy->source) + QStringLiteral(": ") + reason);
     }
     before += QFileInfo(copy->source).size();
   }
@@ -106,45 +117,117 @@ CopyResult copyPageFiles(platform::Program& program, const std::vector<FileCopy>
 // Preview has one place to write to: the only help is room on its disk.
 QString previewNotWritten(const QString& folder) {
   return QStringLiteral("Your web page could not be written into the preview folder ") +
-         QDir::toNativeSeparators(folder) +
-         QStringLiteral(". Make room on the disk, then try Preview again.\r\n") + kNotSaved;
+         shown(folder) + QStringLiteral(". Make room on the disk, then try Preview again.\r\n") +
+         kNotSaved;
+}
+
+PageWriting notSaved(const QString& message) { return {false, message}; }
+
+// A failure that changed nothing: an earlier page is said to be as it was.
+PageWriting nothingChanged(const QString& message, const platform::files::FolderBuild& build) {
+  return notSaved(build.intoExisting() ? message + QStringLiteral("\r\n") + kEarlierPageKept
+                                       : message);
+}
+
+QString busyMessage(const QString& pageFolder) {
+  return QStringLiteral("Another copy of Webloom is saving a web page into the folder ") +
+         shown(pageFolder) + QStringLiteral(" right now. ") + kNotSaved +
+         QStringLiteral(" Please try again when it is done.");
+}
+
+PageWriting notBegun(const platform::files::FolderBuild& build, const QString& pageFolder) {
+  using Start = platform::files::FolderBuild::Start;
+  if (build.start() == Start::Busy) return notSaved(busyMessage(pageFolder));
+  const QString what = build.intoExisting()
+                           ? QStringLiteral("Your web page could not be written into the folder ")
+                           : QStringLiteral("The folder ");
+  const QString failed = build.intoExisting() ? QString() : QStringLiteral(" could not be created");
+  return nothingChanged(what + shown(pageFolder) + failed + QStringLiteral(": ") +
+                            build.startReason() + QStringLiteral(". ") + kNotSaved,
+                        build);
+}
+
+PageWriting placedOutcome(const platform::files::Placed& placed,
+                          const platform::files::FolderBuild& build, const QString& pageFolder) {
+  using State = platform::files::Placed::State;
+  const QString folder = shown(pageFolder);
+  switch (placed.state) {
+    case State::Done:
+      if (placed.notRemoved.isEmpty()) return {true, QString()};
+      return {true, QStringLiteral("These files of the earlier page could not be removed from "
+                                   "the folder ") +
+                        folder + QStringLiteral(":\r\n") +
+                        placed.notRemoved.join(QStringLiteral("\r\n"))};
+    case State::Unchanged:
+      if (placed.clash) {
+        return notSaved(QStringLiteral("While your web page was being written, another copy of "
+                                       "Webloom or another program made ") +
+                        folder + QStringLiteral(". ") + kNotSaved +
+                        QStringLiteral(" What is there now was left as it is. Please try again."));
+      }
+      return nothingChanged(QStringLiteral("Your web page could not be put into the folder ") +
+                                folder + QStringLiteral(": ") + placed.reason +
+                                QStringLiteral(". ") + kNotSaved,
+                            build);
+    case State::Unfinished:
+      return notSaved(
+          QStringLiteral("Your new web page could not be put into the folder %1 completely: %2. "
+                         "%3 of its %4 files are in place; the others are still those saved "
+                         "there before. Webloom will finish putting your new page in place the "
+                         "next time it starts or you save this page again.")
+              .arg(folder, placed.reason)
+              .arg(placed.filesPlaced)
+              .arg(placed.files));
+    case State::Unconfirmed:
+      break;
+  }
+  return notSaved(QStringLiteral("Your new web page is in the folder ") + folder +
+                  QStringLiteral(", but the disk did not confirm that it was written: ") +
+                  placed.reason + QStringLiteral(". Please save your page again to be sure it is kept."));
 }
 
 }  // namespace
 
-QString WritePageFolder(platform::Program& program, const BuiltPage& page,
-                        const QString& pageFolder, bool preview,
-                        const shared::CopyProgress& progress) {
-  const bool existed = QFileInfo(pageFolder).isDir();
-  platform::files::FolderBuild build(pageFolder);
-  if (!build.isValid()) {
-    return folderProblem(existed ? QStringLiteral("cannot be written to")
-                                 : QStringLiteral("could not be created"),
-                         pageFolder);
+PageWriting WritePageFolder(const BuiltPage& page, const QString& pageFolder,
+                            bool preview, const shared::CopyProgress& progress) {
+  platform::files::FolderBuild build(pageFolder, notesFolder());
+  if (build.start() != platform::files::FolderBuild::Start::Ready) {
+    return notBegun(build, pageFolder);
   }
   QString failure = platform::textfile::writeBytesAtomic(
       QDir(build.path()).filePath(kPageFileName), PageFileBytes(page));
   if (!failure.isEmpty()) {
-    if (preview) return previewNotWritten(pageFolder);
+    if (preview) return nothingChanged(previewNotWritten(pageFolder), build);
     // The page is written where it will stand.
-    return failure.replace(build.path(), pageFolder) + QStringLiteral("\r\n") + kNotSaved;
+    return nothingChanged(failure.replace(build.path(), pageFolder) + QStringLiteral("\r\n") +
+                              kNotSaved,
+                          build);
   }
-  const CopyResult copied =
-      copyPageFiles(program, copiesNeeded(page.copies, pageFolder), build.path(), progress);
+  std::vector<FileCopy> copies;
+  QStringList kept;
+  for (const FileCopy& copy : page.copies) {
+    if (inPlace(copy, pageFolder)) {
+      kept.append(copy.fileName);
+    } else {
+      copies.push_back(copy);
+    }
+  }
+  const CopyResult copied = copyPageFiles(copies, build.path(), progress);
   if (copied.stopped) {
-    return QStringLiteral("The copying of the linked files was stopped. ") + kNotSaved;
+    return nothingChanged(
+        QStringLiteral("The copying of the linked files was stopped. ") + kNotSaved, build);
   }
-  if (!copied.missing.isEmpty()) {
-    return QStringLiteral("These linked files could not be copied into the folder of your web "
-                          "page:\r\n") +
-           copied.missing.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + kNotSaved;
+  if (!copied.notCopied.isEmpty()) {
+    return nothingChanged(QStringLiteral("These linked files could not be copied into the folder "
+                                         "of your web page:\r\n") +
+                              copied.notCopied.join(QStringLiteral("\r\n")) +
+                              QStringLiteral("\r\n") + kNotSaved,
+                          build);
   }
-  const QString reason = build.putInPlace();
-  if (!reason.isEmpty()) {
-    return folderProblem(QStringLiteral("could not be written: ") + reason, pageFolder);
-  }
-  return QString();
+  return placedOutcome(build.putInPlace(kPageFileName, kept), build, pageFolder);
 }
+
+void FinishCutShortPageSaves() { platform::files::FolderBuild::finishCutShort(notesFolder()); }
 
 void RemovePreviewFolder(const QString& folder) {
   const QFileInfo info(folder);

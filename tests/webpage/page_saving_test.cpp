@@ -103,9 +103,8 @@ TEST_F(PageSavingTest, AnEarlierPageIsReplacedOnlyWhenTheUserAgrees) {
       .answerMessage(platform::vbYes)
       .answerMessage(platform::vbOK);
   editor().saveHtmlButton->click();
-  // Only what the page writes changes.
-  EXPECT_EQ((QStringList{"click_me.html", "extra", "old.txt", "rex.jpg"}),
-            entries(path("web/My Dog")));
+  // The folder is emptied of its other files, never of its folders.
+  EXPECT_EQ((QStringList{"click_me.html", "extra", "rex.jpg"}), entries(path("web/My Dog")));
   EXPECT_EQ("kept", readFile(path("web/My Dog/extra/keep.txt")));
   EXPECT_EQ(kPage, readFile(path("web/My Dog/click_me.html")));
   EXPECT_EQ("Your web page was successfully created. Your new folder -My Dog- was placed into " +
@@ -113,24 +112,29 @@ TEST_F(PageSavingTest, AnEarlierPageIsReplacedOnlyWhenTheUserAgrees) {
             lastMessage());
 }
 
-TEST_F(PageSavingTest, AReSaveChangesOnlyWhatThePageWritesAndClearsWhatCutShortSavesLeft) {
+TEST_F(PageSavingTest, AReSaveDropsUnlinkedFilesKeepsSubfoldersAndClearsWhatCutShortSavesLeft) {
   writeDocument();
+  const QString audio = writeFile("sounds/bark.wav", "WAV");
+  editor().textBox->setSelStart(3);
+  editor().textBox->setSelLength(3);
+  interaction->answerSave(audio);
+  editor().linkButton->click();
   saveInto(path("web"));
   const QString page = path("web/My Dog");
+  EXPECT_EQ("WAV", readFile(page + "/bark.wav"));
   writeFile("web/My Dog/cd/photo.jpg", "CD");
   const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                         QFileDevice::ExeOther;
   QFile::setPermissions(page + "/cd", readOnly);
-  // What earlier saves cut short left, beside the page folder and inside it.
+  // What saves cut short left, beside the page folder and inside it.
   writeFile("web/.My Dog-new-Ab12Cd/click_me.html", "half");
-  writeFile("web/.My Dog-earlier-Ef34Gh/stranded/photo.jpg", "moved aside");
-  writeFile("web/.My Dog-earlier-Ef34Gh/click_me.html", "older page");
   writeFile("web/My Dog/.My Dog-new-Ij56Kl/rex.jpg", "half");
-  writeFile("web/My Dog/.rex.jpg-earlier-Mn78Op", "older picture");
-  writeFile("web/My Dog/.notes.txt-earlier-Qr90St", "notes");
   const ino_t folder = inode(page);
   const ino_t cd = inode(page + "/cd");
 
+  // "dog" is no longer linked.
+  editor().textBox->setSelStart(5);
+  editor().deleteLinkButton->click();
   editor().titleBarBox->setText("Class 6");
   interaction->answerFolder(path("web"))
       .answerMessage(platform::vbYes)
@@ -139,15 +143,13 @@ TEST_F(PageSavingTest, AReSaveChangesOnlyWhatThePageWritesAndClearsWhatCutShortS
   EXPECT_TRUE(lastMessage().startsWith("Your web page was successfully created."));
   EXPECT_TRUE(readFile(page + "/click_me.html").contains("<TITLE>Class 6</TITLE>"));
   EXPECT_EQ(QStringList{"My Dog"}, entries(path("web")));
-  EXPECT_EQ((QStringList{"cd", "click_me.html", "notes.txt", "rex.jpg", "stranded"}),
-            entries(page));
+  EXPECT_EQ((QStringList{"cd", "click_me.html", "rex.jpg"}), entries(page));
   // The folder and its subfolder stay where they are, so neither needs to be movable.
   EXPECT_EQ(folder, inode(page));
   EXPECT_EQ(cd, inode(page + "/cd"));
   EXPECT_FALSE(QFile::permissions(page + "/cd") & QFileDevice::WriteOwner);
-  for (const auto& [file, bytes] : {std::pair("cd/photo.jpg", "CD"), {"notes.txt", "notes"},
-                                    {"stranded/photo.jpg", "moved aside"}, {"rex.jpg", "JPEG"}})
-    EXPECT_EQ(bytes, readFile(page + "/" + file));
+  EXPECT_EQ("CD", readFile(page + "/cd/photo.jpg"));
+  EXPECT_EQ("JPEG", readFile(page + "/rex.jpg"));
   QFile::setPermissions(page + "/cd", readOnly | QFileDevice::WriteOwner);
 }
 
@@ -325,23 +327,24 @@ TEST_F(PageSavingTest, LinkedFilesAreCopiedInPartsThatShowProgressAndCanBeStoppe
   webpage::BuiltPage page{"<P>New</P>", {{writeFile("pictures/big.bin", QByteArray(size, 'x')),
                                           "big.bin"}}};
   std::vector<qsizetype> told;
-  EXPECT_EQ("", webpage::WritePageFolder(webloom, page, path("web/My Dog"), false,
-                                         [&](qsizetype done, qsizetype total) {
-                                           EXPECT_EQ(size, total);
-                                           told.push_back(done);
-                                           return true;
-                                         }));
+  EXPECT_TRUE(webpage::WritePageFolder(page, path("web/My Dog"), false,
+                                       [&](qsizetype done, qsizetype total) {
+                                         EXPECT_EQ(size, total);
+                                         told.push_back(done);
+                                         return true;
+                                       })
+                  .saved);
   EXPECT_GE(told.size(), 4u);
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   EXPECT_EQ(size, told.back());
 
   page.html = "<P>Newer</P>";
-  const QString stopped =
-      webpage::WritePageFolder(webloom, page, path("web/My Dog"), false,
+  const webpage::PageWriting stopped =
+      webpage::WritePageFolder(page, path("web/My Dog"), false,
                                [](qsizetype done, qsizetype) { return done == 0; });
-  EXPECT_TRUE(stopped.startsWith("The copying of the linked files was stopped."));
+  EXPECT_TRUE(stopped.message.startsWith("The copying of the linked files was stopped."));
   EXPECT_EQ("<P>New</P>\r\n", readFile(path("web/My Dog/click_me.html")));
-  EXPECT_EQ((QStringList{"big.bin", "click_me.html", "rex.jpg"}), entries(path("web/My Dog")));
+  EXPECT_EQ((QStringList{"big.bin", "click_me.html"}), entries(path("web/My Dog")));
   EXPECT_EQ(QStringList{"My Dog"}, entries(path("web")));
 }
 

@@ -1,218 +1,489 @@
 #include "platform/files/folder_build.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
-#include <vector>
 
 namespace platform::files {
 namespace {
 
-constexpr QDir::Filters kEverything =
-    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
-// A hidden name for `name`'s work in `folder`: ".name-purpose-XXXXXX".
-QString hiddenName(const QDir& folder, const QString& name, const QString& purpose) {
-  return folder.filePath(QLatin1Char('.') + name + QLatin1Char('-') + purpose +
-                         QStringLiteral("-XXXXXX"));
-}
-
-// Matches the hidden names made for `name` (any name when empty), capturing name and purpose.
-QRegularExpression hiddenNames(const QString& name) {
-  const QString named = name.isEmpty() ? QStringLiteral("(.+)")
-                                       : QLatin1Char('(') + QRegularExpression::escape(name) +
-                                             QLatin1Char(')');
-  return QRegularExpression(QStringLiteral("^\\.") + named +
-                            QStringLiteral("-(new|earlier)-.{6}$"));
-}
+constexpr qsizetype kNameLimit = 255;  // bytes of one name in a folder
+constexpr int kRandomLetters = 6;
+const QString kWorkingSuffix = QStringLiteral("-new-XXXXXX");
+const QString kJournalSuffix = QStringLiteral("-journal");
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 bool existsAt(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
-
-// Renames `from` to `to`; "" when done, else the system's reason.
-QString renamed(const QString& from, const QString& to) {
-  if (std::rename(encoded(from).constData(), encoded(to).constData()) == 0) return QString();
-  return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// A free name made from `pattern`, beside the files it is for.
-QString freeName(const QString& pattern) {
-  QTemporaryFile reserved(pattern);
-  if (!reserved.open()) return QString();
-  const QString name = reserved.fileName();
-  reserved.close();
-  return QFile::remove(name) ? name : QString();
-}
-
-// Keeps `file` under a hidden name while a new file takes its place: as a second name of it
-// where the disk allows, so that the file is never missing, else moved aside. "" when neither.
-QString keptAside(const QString& file) {
-  const QFileInfo info(file);
-  const QString aside =
-      freeName(hiddenName(info.dir(), info.fileName(), QStringLiteral("earlier")));
-  if (aside.isEmpty()) return QString();
-  if (::link(encoded(file).constData(), encoded(aside).constData()) == 0) return aside;
-  return renamed(file, aside).isEmpty() ? aside : QString();
-}
-
-// Puts the file kept aside back under its name (or only drops the second name).
-void putBack(const QString& aside, const QString& file) {
-  if (renamed(aside, file).isEmpty()) QFile::remove(aside);
-}
-
-// Moves `from` to `to`. A folder that may not be written to cannot change folders (its ".."
-// changes), so its owner's write permission is lent to it for the move.
-bool moved(const QString& from, const QString& to) {
-  if (renamed(from, to).isEmpty()) return true;
   struct stat status {};
-  if (::lstat(encoded(from).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-      ::chmod(encoded(from).constData(), status.st_mode | S_IWUSR) != 0) {
-    return false;
-  }
-  const bool done = renamed(from, to).isEmpty();
-  ::chmod(encoded(done ? to : from).constData(), status.st_mode & 07777);
-  return done;
+  return ::lstat(encoded(path).constData(), &status) == 0;
 }
 
-// A folder an earlier build moved aside: what of it the target lacks goes back into it. It goes
-// once it holds no folder, so nothing but older copies of the target's files is dropped.
-void bringBack(const QString& aside, const QString& target) {
-  bool foldersBack = true;
-  for (const QFileInfo& entry : QDir(aside).entryInfoList(kEverything)) {
-    const QString into = QDir(target).filePath(entry.fileName());
-    if (existsAt(into)) {
-      foldersBack = foldersBack && !(entry.isDir() && !entry.isSymLink());
-    } else {
-      foldersBack = moved(entry.filePath(), into) && foldersBack;
-    }
-  }
-  if (foldersBack) QDir(aside).removeRecursively();
-}
-
-// Clears away what interrupted builds of `target` left beside it: unfinished folders go, and
-// earlier folders once what of them the target lacks is back in it.
-void clearLeftoversBeside(const QString& target) {
-  const QFileInfo info(target);
-  const QRegularExpression ofTarget = hiddenNames(info.fileName());
-  const QFileInfoList besideTarget =
-      info.dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QFileInfo& entry : besideTarget) {
-    const QRegularExpressionMatch match = ofTarget.match(entry.fileName());
-    if (!match.hasMatch() || entry.isSymLink()) continue;
-    if (match.captured(2) == QLatin1String("new")) {
-      QDir(entry.filePath()).removeRecursively();
-    } else {
-      bringBack(entry.filePath(), target);
+// The system's `error` in words.
+QString reasonFor(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("the disk is full");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("it may not be written to");
+    case EROFS:
+      return QStringLiteral("the disk may only be read");
+    case ENAMETOOLONG:
+      return QStringLiteral("the name is too long for this disk");
+    default: {
+      QString reason = QString::fromLocal8Bit(std::strerror(error));
+      if (!reason.isEmpty()) reason[0] = reason.at(0).toLower();
+      return reason;
     }
   }
 }
 
-// Clears away what interrupted builds left inside `target`: unfinished folders go, and earlier
-// files go back under their names when nothing has taken their place.
-void clearLeftoversInside(const QString& target) {
-  const QString unfinishedName = QFileInfo(target).fileName();
-  const QRegularExpression anyFile = hiddenNames(QString());
-  for (const QFileInfo& entry : QDir(target).entryInfoList(kEverything)) {
-    const QRegularExpressionMatch match = anyFile.match(entry.fileName());
-    if (!match.hasMatch()) continue;
-    const bool folder = entry.isDir() && !entry.isSymLink();
-    const bool unfinished = match.captured(2) == QLatin1String("new");
-    if (folder && unfinished && match.captured(1) == unfinishedName) {
-      QDir(entry.filePath()).removeRecursively();
-    } else if (!folder && !unfinished) {
-      const QString file = QDir(target).filePath(match.captured(1));
-      if (existsAt(file)) {
-        QFile::remove(entry.filePath());
-      } else {
-        putBack(entry.filePath(), file);
+// "." & name & suffix, with `name` cut short so that the whole fits in a folder.
+QString hiddenName(QString name, const QString& suffix) {
+  while (!name.isEmpty() && encoded(QLatin1Char('.') + name + suffix).size() > kNameLimit) {
+    name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+  }
+  return QLatin1Char('.') + name + suffix;
+}
+
+// What the working folders of `target` are called, before their random letters.
+QString workingStem(const QString& target) {
+  return hiddenName(QFileInfo(target).fileName(), kWorkingSuffix).chopped(kRandomLetters);
+}
+
+QString journalPath(const QString& target) {
+  return QDir(target).filePath(hiddenName(QFileInfo(target).fileName(), kJournalSuffix));
+}
+
+// Makes a new folder in `parent` named `stem` and random letters; "" when it cannot (errno says
+// why).
+QString makeFolder(const QString& parent, const QString& stem) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    QString name = stem;
+    for (int i = 0; i < kRandomLetters; ++i) {
+      name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+    }
+    const QString path = QDir(parent).filePath(name);
+    if (::mkdir(encoded(path).constData(), 0700) == 0) return path;
+    if (errno != EEXIST) return QString();
+  }
+  return QString();
+}
+
+void closeHeld(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+enum class Lock { Held, Busy, Gone };
+
+// Opens `path` and locks it for this build alone, held through `fd` until that is closed. Gone
+// when it cannot be opened (errno says why) or another build cleared it away before the lock
+// was taken. A disk that keeps no locks lets every build through.
+Lock lockEntry(const QString& path, int flags, int& fd) {
+  fd = ::open(encoded(path).constData(), flags | O_CLOEXEC);
+  if (fd < 0) return Lock::Gone;
+  const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  struct stat status {};
+  const bool gone = ::fstat(fd, &status) != 0 || status.st_nlink == 0;
+  if (!busy && !gone) return Lock::Held;
+  closeHeld(fd);
+  return busy ? Lock::Busy : Lock::Gone;
+}
+
+// Syncs an open folder: 0, or the system's error. A disk that cannot sync folders needs not.
+int syncFolder(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno; }
+
+int syncFolder(const QString& folder) {
+  const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = syncFolder(fd);
+  ::close(fd);
+  return error;
+}
+
+// Writes `bytes` into the file `path` and syncs it: 0, or the system's error.
+int writeSynced(const QString& path, const QByteArray& bytes) {
+  const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+    const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (written > 0) {
+      done += written;
+    } else if (written == 0 || errno != EINTR) {
+      error = written == 0 ? ENOSPC : errno;
+    }
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+// The working folders in `parent` named from `stem`.
+QFileInfoList workingFolders(const QString& parent, const QString& stem) {
+  QFileInfoList found;
+  for (const QFileInfo& entry : QDir(parent).entryInfoList(
+           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    const QString name = entry.fileName();
+    if (name.size() == stem.size() + kRandomLetters && name.startsWith(stem)) found.append(entry);
+  }
+  return found;
+}
+
+// Clears away the working folders in `parent` whose builds have ended.
+void clearWorkingFolders(const QString& parent, const QString& stem) {
+  for (const QFileInfo& entry : workingFolders(parent, stem)) {
+    int fd = -1;
+    if (lockEntry(entry.filePath(), O_RDONLY | O_DIRECTORY, fd) != Lock::Held) continue;
+    QDir(entry.filePath()).removeRecursively();
+    closeHeld(fd);
+  }
+}
+
+// The replacement of a folder's files, noted in the folder before its first file is moved.
+struct Journal {
+  QString workingFolder;  // inside the folder
+  QStringList moves;      // in order
+  QStringList removals;
+};
+
+QByteArray journalLine(const char* word, const QString& name) {
+  return QByteArray(word) + ' ' + encoded(name).toPercentEncoding() + '\n';
+}
+
+QByteArray journalBytes(const Journal& journal) {
+  QByteArray bytes = journalLine("folder", journal.workingFolder);
+  for (const QString& name : journal.moves) bytes += journalLine("move", name);
+  for (const QString& name : journal.removals) bytes += journalLine("remove", name);
+  return bytes + "end\n";
+}
+
+bool isPlainName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/'));
+}
+
+// The journal at `path`, when it was written whole.
+std::optional<Journal> readJournal(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  if (lines.size() < 3 || lines.at(lines.size() - 2) != "end" || !lines.back().isEmpty()) {
+    return std::nullopt;
+  }
+  Journal journal;
+  for (qsizetype i = 0; i + 2 < lines.size(); ++i) {
+    const QByteArray& line = lines.at(i);
+    const qsizetype blank = line.indexOf(' ');
+    const QByteArray word = line.left(blank);
+    const QString name = QFile::decodeName(QByteArray::fromPercentEncoding(line.mid(blank + 1)));
+    if (blank < 0 || !isPlainName(name)) return std::nullopt;
+    if (i == 0 && word == "folder") {
+      journal.workingFolder = name;
+    } else if (i > 0 && word == "move") {
+      journal.moves.append(name);
+    } else if (i > 0 && word == "remove") {
+      journal.removals.append(name);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (journal.workingFolder.isEmpty()) return std::nullopt;
+  return journal;
+}
+
+struct Applied {
+  int moved = 0;
+  QString failedMove;  // the file that could not be moved
+  int error = 0;       // of that move, or of the folder's sync
+  QStringList notRemoved;
+};
+
+// Moves the journal's files from its working folder into `target` (a move done before is not
+// done again) and removes the files it names, then syncs the folder. Stops at a move that fails.
+Applied applyJournal(const QDir& target, int targetFd, const Journal& journal) {
+  Applied applied;
+  const QDir working(target.filePath(journal.workingFolder));
+  for (const QString& name : journal.moves) {
+    const QString from = working.filePath(name);
+    if (std::rename(encoded(from).constData(), encoded(target.filePath(name)).constData()) != 0) {
+      const int error = errno;
+      if (error != ENOENT || existsAt(from)) {
+        applied.failedMove = name;
+        applied.error = error;
+        return applied;
       }
     }
+    ++applied.moved;
   }
+  for (const QString& name : journal.removals) {
+    // A folder that has taken the name since stays, as every folder does.
+    if (::unlink(encoded(target.filePath(name)).constData()) != 0 && errno != ENOENT &&
+        errno != EISDIR) {
+      applied.notRemoved.append(name + QStringLiteral(": ") + reasonFor(errno));
+    }
+  }
+  applied.error = syncFolder(targetFd);
+  return applied;
 }
 
-QString writtenFolderPattern(const QString& target, bool intoExisting) {
-  const QFileInfo info(target);
-  return hiddenName(intoExisting ? QDir(target) : info.dir(), info.fileName(),
-                    QStringLiteral("new"));
+QString failedMoveReason(const Applied& applied) {
+  return QLatin1Char('"') + applied.failedMove + QStringLiteral("\" could not be put in place: ") +
+         reasonFor(applied.error);
+}
+
+// Drops the journal and the working folders of a replacement that is complete.
+void clearReplacement(const QString& target, int targetFd) {
+  const QString stem = workingStem(target);
+  for (const QFileInfo& entry : workingFolders(target, stem)) {
+    QDir(entry.filePath()).removeRecursively();
+  }
+  ::unlink(encoded(journalPath(target)).constData());
+  syncFolder(targetFd);
+}
+
+// Completes the replacement the journal in `target` notes (or drops a journal not written
+// whole) and clears away what cut-short builds left inside; the build holds the folder. "" when
+// done, else why a file still cannot be put in place.
+QString finishInside(const QString& target, int targetFd) {
+  const QString journal = journalPath(target);
+  if (existsAt(journal)) {
+    if (const std::optional<Journal> noted = readJournal(journal)) {
+      const Applied applied = applyJournal(QDir(target), targetFd, *noted);
+      if (!applied.failedMove.isEmpty()) {
+        return failedMoveReason(applied);
+      }
+      if (applied.error != 0) return reasonFor(applied.error);
+    }
+  }
+  clearReplacement(target, targetFd);
+  return QString();
+}
+
+// Completes or clears away what cut-short builds of `target` left; false when some of it must
+// wait for a later start.
+bool finishTarget(const QString& target) {
+  clearWorkingFolders(QFileInfo(target).path(), workingStem(target));
+  if (!QFileInfo(target).isDir()) return true;
+  int fd = -1;
+  // A build that holds the folder now finishes what is left in it.
+  if (lockEntry(target, O_RDONLY | O_DIRECTORY, fd) != Lock::Held) return true;
+  const bool finished = finishInside(target, fd).isEmpty();
+  closeHeld(fd);
+  return finished;
+}
+
+QString busyReason() {
+  return QStringLiteral("another save of it is under way");
 }
 
 }  // namespace
 
-FolderBuild::FolderBuild(const QString& target)
-    : target_(target),
-      intoExisting_(QFileInfo(target).isDir()),
-      written_(writtenFolderPattern(target, intoExisting_)) {
-  // Made for this program's eyes only; a new folder, once in place, is open as any folder is.
-  if (!written_.isValid() || intoExisting_) return;
+FolderBuild::FolderBuild(const QString& target, const QString& notesFolder)
+    : target_(QFileInfo(target).absoluteFilePath()), intoExisting_(QFileInfo(target).isDir()) {
+  if (begin(notesFolder)) start_ = Start::Ready;
+}
+
+FolderBuild::~FolderBuild() {
+  if (!written_.isEmpty() && !pending_) QDir(written_).removeRecursively();
+  closeHeld(targetLock_);
+  if (noteLock_ >= 0 && !pending_) ::unlink(encoded(note_).constData());
+  closeHeld(noteLock_);
+}
+
+// A note of the target in the notes folder, held while the build lasts: a later start finishes
+// what the build leaves when it is cut short. Without it the next build of the target does.
+void FolderBuild::writeNote(const QString& notesFolder) {
+  if (notesFolder.isEmpty() || !QDir().mkpath(notesFolder)) return;
+  QByteArray pattern = encoded(QDir(notesFolder).filePath(QStringLiteral("build-XXXXXX")));
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return;
+  note_ = QFile::decodeName(pattern);
+  noteLock_ = fd;
+  const QByteArray line = encoded(target_) + '\n';
+  if (::flock(fd, LOCK_EX) != 0 || ::write(fd, line.constData(), size_t(line.size())) != line.size() ||
+      ::fsync(fd) != 0) {
+    ::unlink(pattern.constData());
+    closeHeld(noteLock_);
+  }
+}
+
+bool FolderBuild::begin(const QString& notesFolder) {
+  writeNote(notesFolder);
+  const QString stem = workingStem(target_);
+  clearWorkingFolders(QFileInfo(target_).path(), stem);
+  if (intoExisting_) {
+    const Lock lock = lockEntry(target_, O_RDONLY | O_DIRECTORY, targetLock_);
+    if (lock != Lock::Held) {
+      start_ = lock == Lock::Busy ? Start::Busy : Start::Failed;
+      startReason_ = lock == Lock::Busy ? busyReason() : reasonFor(errno);
+      return false;
+    }
+    startReason_ = finishInside(target_, targetLock_);
+    if (!startReason_.isEmpty()) {
+      startReason_ = QStringLiteral("an earlier save of it that was cut short could not be "
+                                    "finished: ") +
+                     startReason_;
+      return false;
+    }
+    written_ = makeFolder(target_, stem);
+    if (written_.isEmpty()) startReason_ = reasonFor(errno);
+    return !written_.isEmpty();
+  }
+  written_ = makeFolder(QFileInfo(target_).path(), stem);
+  if (written_.isEmpty()) {
+    startReason_ = reasonFor(errno);
+    return false;
+  }
+  if (lockEntry(written_, O_RDONLY | O_DIRECTORY, targetLock_) != Lock::Held) {
+    written_.clear();
+    start_ = Start::Busy;
+    startReason_ = busyReason();
+    return false;
+  }
+  // Made for this build's eyes only; once in place it is open as any new folder is.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  ::chmod(encoded(path()).constData(), 0777 & ~mask);
+  ::chmod(encoded(written_).constData(), 0777 & ~mask);
+  return true;
 }
 
-QString FolderBuild::putInPlace() {
-  if (intoExisting_) {
-    if (const QString failed = replaceFiles(); !failed.isEmpty()) return failed;
-  } else {
-    if (const QString failed = renamed(path(), target_); !failed.isEmpty()) return failed;
-    written_.setAutoRemove(false);
+Placed FolderBuild::putInPlace(const QString& lastFile, const QStringList& keep) {
+  if (start_ != Start::Ready) {
+    Placed notStarted;
+    notStarted.state = Placed::State::Unchanged;
+    notStarted.reason = startReason_;
+    return notStarted;
   }
-  clearLeftoversBeside(target_);
-  clearLeftoversInside(target_);
-  return QString();
+  return intoExisting_ ? replaceFiles(lastFile, keep) : createTarget();
 }
 
-// Each written file replaces the target's file of its name; when one cannot, those already
-// replaced are put back.
-QString FolderBuild::replaceFiles() {
-  const QDir written(path());
+// The working folder becomes the target, unless something has taken its name meanwhile.
+Placed FolderBuild::createTarget() {
+  Placed placed;
+  placed.state = Placed::State::Unchanged;
+  placed.files = int(QDir(written_).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+  if (const int error = syncFolder(targetLock_)) {
+    placed.reason = reasonFor(error);
+    return placed;
+  }
+  const QByteArray from = encoded(written_);
+  const QByteArray to = encoded(target_);
+  int error = 0;
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+    error = errno;
+  }
+  if (error == EINVAL || error == ENOSYS) {
+    // A disk that cannot refuse to replace would replace an empty folder without a word.
+    error = existsAt(target_) ? EEXIST
+                              : (std::rename(from.constData(), to.constData()) == 0 ? 0 : errno);
+  }
+  if (error != 0) {
+    placed.clash = error == EEXIST || error == ENOTEMPTY;
+    placed.reason = placed.clash ? QStringLiteral("something of its name was made there meanwhile")
+                                 : reasonFor(error);
+    return placed;
+  }
+  written_.clear();
+  placed.filesPlaced = placed.files;
+  placed.state = Placed::State::Done;
+  if (const int error = syncFolder(QFileInfo(target_).path())) {
+    placed.state = Placed::State::Unconfirmed;
+    placed.reason = reasonFor(error);
+  }
+  return placed;
+}
+
+// Notes the replacement in a journal, then moves each written file over the target's file of
+// its name and removes the target's other files. Cut short after the journal is written, it is
+// completed by the next build or start.
+Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& keep) {
+  Placed placed;
+  placed.state = Placed::State::Unchanged;
   const QDir target(target_);
-  const QStringList names = written.entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : names) {
+  const QDir working(written_);
+  Journal journal{working.dirName(), working.entryList(QDir::Files | QDir::Hidden | QDir::System,
+                                                       QDir::Name),
+                  {}};
+  placed.files = int(journal.moves.size());
+  if (journal.moves.removeOne(lastFile)) journal.moves.append(lastFile);
+  for (const QString& name : journal.moves) {
     const QFileInfo replaced(target.filePath(name));
     if (replaced.isDir() && !replaced.isSymLink()) {
-      return QStringLiteral("it holds a folder called \"%1\"").arg(name);
+      placed.reason = QStringLiteral("it holds a folder called \"%1\"").arg(name);
+      return placed;
     }
   }
-  std::vector<std::pair<QString, QString>> placed;  // a file put in place, its earlier one
-  QString failed;
-  for (const QString& name : names) {
-    const QString file = target.filePath(name);
-    QString earlier;
-    if (existsAt(file)) {
-      earlier = keptAside(file);
-      if (earlier.isEmpty()) {
-        failed = QStringLiteral("\"%1\" could not be replaced").arg(name);
-        break;
-      }
-    }
-    failed = renamed(written.filePath(name), file);
-    if (!failed.isEmpty()) {
-      if (!earlier.isEmpty()) putBack(earlier, file);
-      break;
-    }
-    placed.emplace_back(file, earlier);
-  }
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    if (it->second.isEmpty()) {
-      if (!failed.isEmpty()) QFile::remove(it->first);
-    } else if (failed.isEmpty()) {
-      QFile::remove(it->second);
-    } else {
-      putBack(it->second, it->first);
+  const QString journalFile = journalPath(target_);
+  for (const QFileInfo& entry :
+       target.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString name = entry.fileName();
+    if (!entry.isDir() && !journal.moves.contains(name) && !keep.contains(name) &&
+        entry.filePath() != journalFile) {
+      journal.removals.append(name);
     }
   }
-  return failed;
+  int error = syncFolder(written_);
+  if (error == 0) error = writeSynced(journalFile, journalBytes(journal));
+  if (error == 0) error = syncFolder(targetLock_);
+  if (error != 0) {
+    placed.reason = reasonFor(error);
+    // A journal that stays whole is completed later; one written in part is dropped later.
+    if (::unlink(encoded(journalFile).constData()) != 0 && errno != ENOENT &&
+        readJournal(journalFile)) {
+      pending_ = true;
+      placed.state = Placed::State::Unfinished;
+    }
+    return placed;
+  }
+  pending_ = true;
+  const Applied applied = applyJournal(target, targetLock_, journal);
+  placed.filesPlaced = applied.moved;
+  placed.notRemoved = applied.notRemoved;
+  if (!applied.failedMove.isEmpty()) {
+    placed.state = Placed::State::Unfinished;
+    placed.reason = failedMoveReason(applied);
+    return placed;
+  }
+  if (applied.error != 0) {
+    placed.state = Placed::State::Unconfirmed;
+    placed.reason = reasonFor(applied.error);
+    return placed;
+  }
+  pending_ = false;
+  written_.clear();
+  clearReplacement(target_, targetLock_);
+  placed.state = Placed::State::Done;
+  return placed;
+}
+
+void FolderBuild::finishCutShort(const QString& notesFolder) {
+  for (const QFileInfo& entry : QDir(notesFolder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    int fd = -1;
+    if (lockEntry(entry.filePath(), O_RDONLY, fd) != Lock::Held) continue;
+    QFile note(entry.filePath());
+    const QByteArray line = note.open(QIODevice::ReadOnly) ? note.readAll() : QByteArray();
+    // A note written in part names no build to finish.
+    if (!line.endsWith('\n') || finishTarget(QFile::decodeName(line.chopped(1)))) {
+      ::unlink(encoded(entry.filePath()).constData());
+    }
+    closeHeld(fd);
+  }
 }
 
 }  // namespace platform::files
