@@ -111,8 +111,8 @@ int syncFolder(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
 int syncFolder(const QString& folder) {
   const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int error = syncFolder(fd);
-  ::close(fd);
+  int error = syncFolder(fd);
+  if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
 
@@ -262,7 +262,9 @@ void clearReplacement(const QString& target, int targetFd) {
 // done, else why a file still cannot be put in place.
 QString finishInside(const QString& target, int targetFd) {
   const QString journal = journalPath(target);
-  if (existsAt(journal)) {
+  const bool noted = existsAt(journal);
+  if (!noted && workingFolders(target, workingStem(target)).isEmpty()) return QString();
+  if (noted) {
     if (const std::optional<Journal> noted = readJournal(journal)) {
       const Applied applied = applyJournal(QDir(target), targetFd, *noted);
       if (!applied.failedMove.isEmpty()) {
@@ -456,8 +458,13 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
   placed.filesPlaced = applied.moved;
   placed.notRemoved = applied.notRemoved;
   if (!applied.failedMove.isEmpty()) {
-    placed.state = Placed::State::Unfinished;
     placed.reason = failedMoveReason(applied);
+    // Before its first move a replacement can still be given up.
+    if (applied.moved == 0 && ::unlink(encoded(journalFile).constData()) == 0) {
+      pending_ = false;
+      return placed;
+    }
+    placed.state = Placed::State::Unfinished;
     return placed;
   }
   if (applied.error != 0) {
