@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include "platform/files/folder_build.h"
 #include "platform/files/locations.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
@@ -251,20 +252,50 @@ TEST_F(PageSavingTest, ATitleThatIsNoPlainFolderNameIsRefused) {
   EXPECT_EQ(QStringList(), entries(platform::locations::previewFolder()));
 }
 
-TEST_F(PageSavingTest, AFolderThatCannotBeMadeOrAFileThatCannotBeCopiedIsReported) {
+// Each failure says what happened, and nothing is left in the chosen folder.
+TEST_F(PageSavingTest, AFailedSaveSaysWhyAndLeavesNothingBehind) {
   writeDocument();
   const QString notAFolder = writeFile("plain.txt", "x");
   interaction->answerFolder(notAFolder).answerMessage(platform::vbOK);
   editor().saveHtmlButton->click();
-  EXPECT_TRUE(lastMessage().contains("could not be created")) << lastMessage().toStdString();
-  EXPECT_FALSE(lastMessage().contains("successfully"));
+  EXPECT_EQ("The folder " + notAFolder + "/My Dog could not be created: not a directory. Your "
+            "files were not saved.",
+            lastMessage());
 
-  // The page goes into place only with all its files.
   QFile::remove(picture);
   saveInto(path("web"));
-  EXPECT_TRUE(lastMessage().contains("could not be copied")) << lastMessage().toStdString();
-  EXPECT_TRUE(lastMessage().contains(picture));
+  EXPECT_EQ("These linked files could not be copied into the folder of your web page:\r\n" +
+                picture + ": it is not there\r\nYour files were not saved.",
+            lastMessage());
   EXPECT_EQ(QStringList(), entries(path("web")));
+
+  editor().paperTitleBox->setText(QString(300, 'a'));
+  interaction->answerMessage(platform::vbOK);
+  editor().saveHtmlButton->click();
+  EXPECT_TRUE(lastMessage().contains("too long to name a folder: a folder name may be at most 255 "
+                                     "characters long"))
+      << lastMessage().toStdString();
+  EXPECT_EQ(2u, interaction->prompts(PromptKind::Folder).size());
+}
+
+// Another copy of Webloom saving into the same folder is said to be doing so; its work and the
+// earlier page stay as they are.
+TEST_F(PageSavingTest, ASaveIntoAFolderAnotherSaveIsWritingIsToldSo) {
+  writeDocument();
+  saveInto(path("web"));
+  platform::files::FolderBuild other(path("web/My Dog"), path("notes"));
+  writeFile(QDir(testing_support::testRoot()).relativeFilePath(other.path()) + "/click_me.html",
+            "the other page");
+  interaction->answerFolder(path("web"))
+      .answerMessage(platform::vbYes)
+      .answerMessage(platform::vbOK);
+  editor().saveHtmlButton->click();
+  EXPECT_EQ("Another copy of Webloom is saving a web page into the folder " + path("web/My Dog") +
+                " right now. Your files were not saved. Please try again when it is done.",
+            lastMessage());
+  EXPECT_EQ(kPage, readFile(path("web/My Dog/click_me.html")));
+  EXPECT_EQ(platform::files::Placed::State::Done, other.putInPlace("click_me.html", {}).state);
+  EXPECT_EQ("the other page", readFile(path("web/My Dog/click_me.html")));
 }
 
 TEST_F(PageSavingTest, AFailedSaveOverAnEarlierPageLeavesItAndItsFilesAsTheyWere) {
