@@ -138,6 +138,14 @@ QString busyMessage(const QString& pageFolder) {
 PageWriting notBegun(const platform::files::FolderBuild& build, const QString& pageFolder) {
   using Start = platform::files::FolderBuild::Start;
   if (build.start() == Start::Busy) return notSaved(busyMessage(pageFolder));
+  if (build.start() == Start::EarlierUnfinished) {
+    return notSaved(QStringLiteral("An earlier save of a web page into the folder ") +
+                    shown(pageFolder) + QStringLiteral(" was cut short, and it still cannot be "
+                                                       "finished: ") +
+                    build.startReason() + QStringLiteral(". ") + kNotSaved +
+                    QStringLiteral(" Webloom will try again to finish the earlier save the next "
+                                   "time it starts or you save this page."));
+  }
   const QString what = build.intoExisting()
                            ? QStringLiteral("Your web page could not be written into the folder ")
                            : QStringLiteral("The folder ");
@@ -160,9 +168,11 @@ PageWriting placedOutcome(const platform::files::Placed& placed,
                         placed.notRemoved.join(QStringLiteral("\r\n"))};
     case State::Unchanged:
       if (placed.clash) {
+        const QFileInfo made(pageFolder);
         return notSaved(QStringLiteral("While your web page was being written, another copy of "
-                                       "Webloom or another program made ") +
-                        folder + QStringLiteral(". ") + kNotSaved +
+                                       "Webloom or another program made \"") +
+                        made.fileName() + QStringLiteral("\" in ") + shown(made.path()) +
+                        QStringLiteral(". ") + kNotSaved +
                         QStringLiteral(" What is there now was left as it is. Please try again."));
       }
       return nothingChanged(QStringLiteral("Your web page could not be put into the folder ") +

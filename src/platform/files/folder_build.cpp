@@ -338,9 +338,7 @@ bool FolderBuild::begin(const QString& notesFolder) {
     }
     startReason_ = finishInside(target_, targetLock_);
     if (!startReason_.isEmpty()) {
-      startReason_ = QStringLiteral("an earlier save of it that was cut short could not be "
-                                    "finished: ") +
-                     startReason_;
+      start_ = Start::EarlierUnfinished;
       return false;
     }
     written_ = makeFolder(target_, stem);

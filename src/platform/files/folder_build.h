@@ -33,7 +33,8 @@ struct Placed {
 class FolderBuild {
  public:
   // Where and how the build was stopped before it could begin.
-  enum class Start { Ready, Busy, Failed };
+  // EarlierUnfinished: the folder holds a replacement cut short that still cannot be completed.
+  enum class Start { Ready, Busy, Failed, EarlierUnfinished };
 
   // Makes a hidden folder to write the files into: inside `target` when that is a folder
   // already, else beside it, to become it. `notesFolder` keeps a note of each build under way,
