@@ -193,7 +193,8 @@ PageWriting placedOutcome(const platform::files::Placed& placed,
   }
   return notSaved(QStringLiteral("Your new web page is in the folder ") + folder +
                   QStringLiteral(", but the disk did not confirm that it was written: ") +
-                  placed.reason + QStringLiteral(". Please save your page again to be sure it is kept."));
+                  placed.reason +
+                  QStringLiteral(". Please save your page again to be sure it is kept."));
 }
 
 }  // namespace

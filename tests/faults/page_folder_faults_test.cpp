@@ -132,7 +132,8 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
             EXPECT_EQ(expected, now);
             EXPECT_EQ(removal, message.contains("unlinked.jpg: ")) << message.toStdString();
           } else if (now == visible(before)) {
-            EXPECT_EQ(earlier, message.endsWith("were left as they were.")) << message.toStdString();
+            EXPECT_EQ(earlier, message.endsWith("were left as they were."))
+                << message.toStdString();
             if (fault == Fault::DiskFull) {
               EXPECT_TRUE(message.contains("the disk is full")) << message.toStdString();
             }

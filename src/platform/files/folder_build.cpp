@@ -318,8 +318,8 @@ void FolderBuild::writeNote(const QString& notesFolder) {
   note_ = QFile::decodeName(pattern);
   noteLock_ = fd;
   const QByteArray line = encoded(target_) + '\n';
-  if (::flock(fd, LOCK_EX) != 0 || ::write(fd, line.constData(), size_t(line.size())) != line.size() ||
-      ::fsync(fd) != 0) {
+  if (::flock(fd, LOCK_EX) != 0 ||
+      ::write(fd, line.constData(), size_t(line.size())) != line.size() || ::fsync(fd) != 0) {
     ::unlink(pattern.constData());
     closeHeld(noteLock_);
   }
@@ -378,13 +378,13 @@ Placed FolderBuild::createTarget() {
   Placed placed;
   placed.state = Placed::State::Unchanged;
   placed.files = int(QDir(written_).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
-  if (const int error = syncFolder(targetLock_)) {
+  int error = syncFolder(targetLock_);
+  if (error != 0) {
     placed.reason = reasonFor(error);
     return placed;
   }
   const QByteArray from = encoded(written_);
   const QByteArray to = encoded(target_);
-  int error = 0;
   if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
     error = errno;
   }
@@ -402,7 +402,8 @@ Placed FolderBuild::createTarget() {
   written_.clear();
   placed.filesPlaced = placed.files;
   placed.state = Placed::State::Done;
-  if (const int error = syncFolder(QFileInfo(target_).path())) {
+  error = syncFolder(QFileInfo(target_).path());
+  if (error != 0) {
     placed.state = Placed::State::Unconfirmed;
     placed.reason = reasonFor(error);
   }
@@ -431,7 +432,8 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
   }
   const QString journalFile = journalPath(target_);
   for (const QFileInfo& entry :
-       target.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+       target.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                            QDir::NoDotAndDotDot)) {
     const QString name = entry.fileName();
     if (!entry.isDir() && !journal.moves.contains(name) && !keep.contains(name) &&
         entry.filePath() != journalFile) {
