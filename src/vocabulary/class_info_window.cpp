@@ -237,16 +237,16 @@ void ClassInfoWindow::load() {
 
 void ClassInfoWindow::LoadStudents() {
   loadNameList(studentList, StudentsFilePath(lexorama_.practice.DataFolder), kMaxStudents,
-               unreadStudents_);
+               NameKind::Student, unreadStudents_);
 }
 
 void ClassInfoWindow::LoadTeachers() {
   loadNameList(teacherList, TeachersFilePath(lexorama_.practice.DataFolder), kMaxTeachers,
-               unreadTeachers_);
+               NameKind::Teacher, unreadTeachers_);
 }
 
 void ClassInfoWindow::loadNameList(QListWidget* list, const QString& path, int maxNames,
-                                   QStringList& unread) {
+                                   NameKind kind, QStringList& unread) {
   const std::optional<NameList> read = ReadNameList(path, maxNames);
   if (!read) return;
   for (const QString& name : read->names) addSorted(list, name);
@@ -254,9 +254,9 @@ void ClassInfoWindow::loadNameList(QListWidget* list, const QString& path, int m
   if (!unread.isEmpty()) {
     lexorama_.MsgBox(UnreadNamesText(path, *read, maxNames), platform::vbExclamation);
   }
-  const QStringList unstorable = UnstorableNames(read->names);
+  const QStringList unstorable = UnstorableNames(read->names, kind);
   if (!unstorable.isEmpty()) {
-    lexorama_.MsgBox(UnstorableNamesText(path, unstorable,
+    lexorama_.MsgBox(UnstorableNamesText(path, unstorable, kind,
                                          QStringLiteral("Please change these names here and "
                                                         "press Save Changes.")),
                      platform::vbExclamation);
@@ -272,13 +272,17 @@ void ClassInfoWindow::LoadPassword() {
   }
 }
 
-void ClassInfoWindow::onAddStudentClicked() { addName(studentList, newStudentBox); }
+void ClassInfoWindow::onAddStudentClicked() {
+  addName(studentList, newStudentBox, NameKind::Student);
+}
 
-void ClassInfoWindow::onAddTeacherClicked() { addName(teacherList, newTeacherBox); }
+void ClassInfoWindow::onAddTeacherClicked() {
+  addName(teacherList, newTeacherBox, NameKind::Teacher);
+}
 
-void ClassInfoWindow::addName(QListWidget* list, QLineEdit* box) {
+void ClassInfoWindow::addName(QListWidget* list, QLineEdit* box, NameKind kind) {
   if (box->text().isEmpty()) return;
-  const QString problem = UnstorableNameText(box->text());
+  const QString problem = UnstorableNameText(box->text(), kind);
   if (!problem.isEmpty()) {
     // The name stays in the box to be changed.
     lexorama_.MsgBox(problem, platform::vbExclamation);

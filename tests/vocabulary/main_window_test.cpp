@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, ToolbarOpenOpensAListFromTheSetupWindowOrBringsItBack) {
   EXPECT_EQ(1u, interaction->prompts(PromptKind::OpenDialog).size());
 }
 
-TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardAndItsTitleNamesTheStudentChosenSince) {
+TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardStillUnderTheStudentWhoStartedIt) {
   platform::ChildArea& area = *main().childArea;
   openClassList();
   choose(setup().teacherBox, "Ms Hale");
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardAndItsTitleNamesTheStudentC
   area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(setup().parentWidget()));
   ASSERT_EQ(&setup(), area.activeChild());
   choose(setup().studentBox, "Brook, Sam");
-  EXPECT_EQ("MultipleChoice     Week 3     Ms Hale     Brook, Sam", activity.Caption());
+  EXPECT_EQ("MultipleChoice     Week 3     Ms Hale     Ortiz, Ana", activity.Caption());
   setup().okButton->click();
   EXPECT_EQ(&activity, area.activeChild());
 }

@@ -216,16 +216,18 @@ TEST_F(SetupWindowTest, ATypedNameLoadsItsOwnProgressSoScoresGoToTheRightStudent
   EXPECT_EQ((PracticeScores{20, 30, 0, 0, 0, 0}), lexorama.practice.Scores);
 }
 
-TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldIsRefusedAndLeftOutOfTheLists) {
-  // The score file holds such a name as "???", the same for every such name.
-  writeFile("class/Resources/students.txt", QString("Ortiz, Ana\r\n王小明\r\n").toUtf8());
+TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldWholeIsRefusedAndLeftOutOfTheLists) {
+  // The score file holds such a name as "???", the same for every such name, and a long name
+  // cut to its field's width.
+  writeFile("class/Resources/students.txt",
+            QString("Ortiz, Ana\r\n王小明\r\nMontgomery-Smith, Ann\r\n").toUtf8());
   storeScores("王小明", {80, 80, 0, 0, 0, 0, 10, 0});
   interaction->answerOpen(list).answerMessage(platform::vbOK);
   setup().openFileButton->click();
   ASSERT_EQ(1u, messages().size());
-  EXPECT_TRUE(messages()[0].text.contains("\r\n王小明 (王 小 明)\r\nThese names are left out of "
-                                          "the lists in Step 4. Please ask your teacher to "
-                                          "change them."));
+  EXPECT_TRUE(messages()[0].text.contains(
+      "\r\n王小明 (王 小 明)\r\nMontgomery-Smith, Ann (21 characters, at most 20)\r\nThese names "
+      "are left out of the lists in Step 4. Please ask your teacher to change them."));
   ASSERT_EQ(1, setup().studentBox->count());
   EXPECT_EQ("Ortiz, Ana", setup().studentBox->itemText(0));
 
@@ -247,6 +249,12 @@ TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldIsRefusedAndLeftOutOfTheLists
   EXPECT_EQ("Select Student", setup().studentBox->currentText());
   EXPECT_EQ("", lexorama.practice.StudentName);
   EXPECT_EQ((PracticeScores{}), lexorama.practice.Scores);
+
+  interaction->answerMessage(platform::vbOK);
+  type(setup().teacherBox, "Jones Hour 1");
+  EXPECT_TRUE(messages().back().text.contains("keeps at most 10 characters of a teacher's name"));
+  EXPECT_EQ("Select Teacher", setup().teacherBox->currentText());
+  EXPECT_EQ("", lexorama.practice.TeacherName);
 
   interaction->answerMessage(platform::vbOK);
   setup().okButton->click();
