@@ -9,6 +9,7 @@
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
 #include "platform/system/runtime_library.h"
+#include "platform/text/reading_order.h"
 #include "vocabulary/name_lists.h"
 #include "vocabulary/password_check.h"
 #include "vocabulary/password_dialog.h"
@@ -55,11 +56,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   return made;
 }
 
-// Keeps the list in order without regard to case, as the class lists are shown.
+// Keeps the list in the order people look names up, as the class lists are shown.
 void addSorted(QListWidget* list, const QString& name) {
+  const platform::reading::SortKey key = platform::reading::sortKey(name);
   int at = 0;
   while (at < list->count() &&
-         QString::compare(list->item(at)->text(), name, Qt::CaseInsensitive) <= 0) {
+         platform::reading::compare(platform::reading::sortKey(list->item(at)->text()), key) <= 0) {
     ++at;
   }
   list->insertItem(at, name);
@@ -249,7 +251,9 @@ void ClassInfoWindow::loadNameList(QListWidget* list, const QString& path, int m
                                    NameKind kind, QStringList& unread) {
   const std::optional<NameList> read = ReadNameList(path, maxNames);
   if (!read) return;
-  for (const QString& name : read->names) addSorted(list, name);
+  QStringList names = read->names;
+  platform::reading::sort(names);
+  list->addItems(names);
   unread = read->unread;
   if (!unread.isEmpty()) {
     lexorama_.MsgBox(UnreadNamesText(path, *read, maxNames), platform::vbExclamation);

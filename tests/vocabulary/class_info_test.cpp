@@ -211,7 +211,10 @@ TEST_F(ClassInfoTest, NamesTheScoreFileCannotHoldWholeAreRefusedOnAddAndToldWhen
   window().addStudentButton->click();
   window().newTeacherBox->setText("Jones Hr 2");
   window().addTeacherButton->click();
-  EXPECT_EQ((QStringList{"Ortiz, Ana", "Zoë Müller", "王小明"}), items(window().studentList));
+  window().newStudentBox->setText("Álvarez, Eva");
+  window().addStudentButton->click();
+  EXPECT_EQ((QStringList{"Álvarez, Eva", "Ortiz, Ana", "Zoë Müller", "王小明"}),
+            items(window().studentList));
   EXPECT_EQ((QStringList{"Jones Hour 1", "Jones Hr 2", "Ms Hale"}), items(window().teacherList));
   EXPECT_EQ(6u, messages().size());
 }
