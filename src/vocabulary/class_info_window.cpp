@@ -67,6 +67,31 @@ void addSorted(QListWidget* list, const QString& name) {
   list->insertItem(at, name);
 }
 
+// This screen saves each file in its one place, so a failed save cannot be made under another
+// name or in another folder: the advice says what a teacher can do here instead.
+QString failureHere(QString failure, const QString& button) {
+  const struct {
+    QString elsewhere;
+    QString here;
+  } advice[] = {
+      {QStringLiteral("Save it under another name."),
+       QStringLiteral("A teacher can allow changes to the file (in the file manager: Properties, "
+                      "Permissions) and then press %1 again.")},
+      {QStringLiteral("Save it in another folder."),
+       QStringLiteral("A teacher can allow changes to that folder (in the file manager: "
+                      "Properties, Permissions) and then press %1 again.")},
+      {QStringLiteral("Make room on the disk or save somewhere else."),
+       QStringLiteral("Make room on the disk and then press %1 again.")},
+  };
+  for (const auto& [elsewhere, here] : advice) {
+    if (failure.endsWith(elsewhere)) {
+      failure.chop(elsewhere.size());
+      return failure + here.arg(button);
+    }
+  }
+  return failure;
+}
+
 QStringList itemsOf(const QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
@@ -317,7 +342,7 @@ void ClassInfoWindow::saveNameList(QListWidget* list, const QStringList& unread,
     return;
   }
   report(status, failure, false);
-  lexorama_.MsgBox(problem, platform::vbExclamation);
+  lexorama_.MsgBox(failureHere(problem, QStringLiteral("Save Changes")), platform::vbExclamation);
 }
 
 void ClassInfoWindow::onSaveStudentsClicked() {
@@ -351,7 +376,7 @@ void ClassInfoWindow::ChangePassword() {
       platform::textfile::writeAtomic(PasswordCheckFilePath(), sumText + QStringLiteral("\r\n"));
   if (!problem.isEmpty()) {
     report(passwordStatus, QStringLiteral("Password not changed."), false);
-    lexorama_.MsgBox(problem, platform::vbExclamation);
+    lexorama_.MsgBox(failureHere(problem, QStringLiteral("OK")), platform::vbExclamation);
     return;
   }
   lexorama_.practice.PasswordValue = sumText;

@@ -1,5 +1,6 @@
 #include "vocabulary/name_lists.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include "platform/files/cp1252.h"
@@ -14,6 +15,15 @@ int StoredWidth(NameKind kind) { return kind == NameKind::Teacher ? kTeacherWidt
 
 QString KindText(NameKind kind) {
   return kind == NameKind::Teacher ? QStringLiteral("teacher") : QStringLiteral("student");
+}
+
+// The permission bits count as well as the system's check, which lets root read anything; a
+// folder must also let its files be reached.
+bool MayRead(const QFileInfo& entry) {
+  const QFileDevice::Permissions bits = entry.permissions();
+  const bool read = entry.isReadable() && bits.testFlag(QFileDevice::ReadOwner);
+  if (!entry.isDir()) return read;
+  return read && entry.isExecutable() && bits.testFlag(QFileDevice::ExeOwner);
 }
 
 // Every character the code page holds takes one byte of the field.
@@ -36,6 +46,27 @@ std::optional<NameList> ReadNameList(const QString& path, int maxNames) {
   list.names = lines->mid(0, maxNames);
   if (lines->size() > maxNames) list.unread = lines->mid(maxNames);
   return list;
+}
+
+QString UnreadableNameListsText(const QString& dataFolder) {
+  const QFileInfo resources(platform::locations::resolve(dataFolder, QStringLiteral("Resources")));
+  if (resources.isDir() && !MayRead(resources)) {
+    return QStringLiteral("The folder %1 of this word list, which holds its lists of teachers and "
+                          "students, may not be read. Ask your teacher to allow reading it.")
+        .arg(platform::locations::forDisplay(resources.filePath()));
+  }
+  for (const QString& path : {TeachersFilePath(dataFolder), StudentsFilePath(dataFolder)}) {
+    const QFileInfo list(path);
+    if (list.exists() && (!list.isFile() || !MayRead(list))) {
+      return QStringLiteral("The list %1 of this word list's folder may not be read. Ask your "
+                            "teacher to allow reading it.")
+          .arg(platform::locations::forDisplay(path));
+    }
+  }
+  return QStringLiteral("The folder of this word list has no list of teachers and students (%1 "
+                        "and %2). Open a word list in your class folder, or ask your teacher.")
+      .arg(platform::locations::forDisplay(TeachersFilePath(dataFolder)),
+           platform::locations::forDisplay(StudentsFilePath(dataFolder)));
 }
 
 QString UnreadNamesText(const QString& path, const NameList& list, int maxNames) {

@@ -20,6 +20,8 @@ struct NameList {
 };
 // A name list split after its first `maxNames` lines; nothing when it cannot be read.
 std::optional<NameList> ReadNameList(const QString& path, int maxNames);
+// Why the name lists of `dataFolder` could not be read: missing, or not to be read.
+QString UnreadableNameListsText(const QString& dataFolder);
 // Tells the teacher, before anything is saved, how many names of the list were not read.
 QString UnreadNamesText(const QString& path, const NameList& list, int maxNames);
 

@@ -108,10 +108,7 @@ bool PracticeSetupWindow::readNameLists(const QString& dataFolder, QStringList& 
   const std::optional<NameList> readStudents =
       ReadNameList(StudentsFilePath(dataFolder), kMaxStudents);
   if (!readTeachers || !readStudents) {
-    lexorama_.MsgBox(QStringLiteral(
-        "The folder of this word list has no list of teachers and students "
-        "(Resources\\teachers.txt and Resources\\students.txt). Open a word list in your class "
-        "folder, or ask your teacher."));
+    lexorama_.MsgBox(UnreadableNameListsText(dataFolder));
     return false;
   }
   teachers = storableNames(TeachersFilePath(dataFolder), readTeachers->names, NameKind::Teacher);

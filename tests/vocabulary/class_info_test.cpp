@@ -1,3 +1,4 @@
+#include <functional>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +103,39 @@ TEST_F(ClassInfoTest, AnEmptyOrOversizedPasswordOrAFailedWriteIsRefused) {
   EXPECT_EQ("Password not changed.", window().passwordStatus->text());
   EXPECT_TRUE(red(window().passwordStatus));
   EXPECT_EQ(1U, messages().size());
+}
+
+TEST_F(ClassInfoTest, AFileThatCannotBeReplacedIsToldWithWhatATeacherCanDoHere) {
+  writeCheckFile("395\r\n");
+  const QString students = classFolder() + "Resources/students.txt";
+  struct Case {
+    QString file;
+    std::function<void()> save;
+    QString told;
+  } cases[] = {
+      {students, [this] { window().saveStudentsButton->click(); },
+       "A teacher can allow changes to the file (in the file manager: Properties, Permissions) "
+       "and then press Save Changes again."},
+      {PasswordCheckFilePath(),
+       [this] {
+         window().newPasswordBox->setText("Owl");
+         choose(window().changePasswordOption);
+       },
+       "A teacher can allow changes to the file (in the file manager: Properties, Permissions) "
+       "and then press OK again."},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = readFile(c.file);
+    QFile::setPermissions(c.file, QFileDevice::ReadOwner);
+    interaction->answerMessage(platform::vbOK);
+    c.save();
+    EXPECT_TRUE(messages().back().text.startsWith("Could not save " + c.file))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(messages().back().text.endsWith(c.told)) << messages().back().text.toStdString();
+    EXPECT_EQ(before, readFile(c.file));
+  }
+  EXPECT_TRUE(red(window().studentsStatus));
+  EXPECT_TRUE(red(window().passwordStatus));
 }
 
 TEST_F(ClassInfoTest, NameListsLoadSortedAndSaveInTheirFormat) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "lexorama_fixture.h"
+#include "platform/files/locations.h"
 #include "shared/reg_settings.h"
 #include "vocabulary/multiple_choice_window.h"
+#include "vocabulary/name_lists.h"
 #include "vocabulary/score_record.h"
 
 namespace {
@@ -156,6 +158,41 @@ TEST_F(SetupWindowTest, AListThatCannotBeUsedSaysWhyAndLeavesTheOpenOneAlone) {
   EXPECT_EQ("This word list is empty: it holds no words at all. Open another file, or write the "
             "list in the word-list editor first.",
             messages().back().text);
+}
+
+TEST_F(SetupWindowTest, NameListsThatCannotBeReadAreToldWithWhyAndWhere) {
+  const QString folder = testing_support::testRoot() + "/other/";
+  const QString resources = folder + "Resources";
+  struct Case {
+    QString list;  // the one name list there; "" for none
+    QFileDevice::Permissions resourcesMode;
+    QString told;
+  } cases[] = {
+      {"", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+       "The folder of this word list has no list of teachers and students (" +
+           platform::locations::forDisplay(resources + "/teachers.txt") + " and " +
+           platform::locations::forDisplay(resources + "/students.txt") +
+           "). Open a word list in your class folder, or ask your teacher."},
+      {"teachers.txt", QFileDevice::WriteOwner,
+       "The folder " + platform::locations::forDisplay(resources) +
+           " of this word list, which holds its lists of teachers and students, may not be "
+           "read. Ask your teacher to allow reading it."},
+      {"students.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+       "The list " + platform::locations::forDisplay(resources + "/students.txt") +
+           " of this word list's folder may not be read. Ask your teacher to allow reading it."},
+  };
+  for (const Case& c : cases) {
+    QDir(resources).removeRecursively();
+    QDir().mkpath(resources);
+    if (!c.list.isEmpty()) {
+      writeFile("other/Resources/" + c.list, "Hale\r\n");
+      QFile::setPermissions(resources + "/" + c.list, QFileDevice::WriteOwner);
+    }
+    QFile::setPermissions(resources, c.resourcesMode);
+    EXPECT_EQ(c.told, UnreadableNameListsText(folder));
+    QFile::setPermissions(resources, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+  }
 }
 
 TEST_F(SetupWindowTest, ASettingThatCannotBeWrittenDoesNotStopTheOpen) {
