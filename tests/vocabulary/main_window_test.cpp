@@ -1,5 +1,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "lexorama_fixture.h"
@@ -162,6 +163,30 @@ TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardStillUnderTheStudentWhoStar
   EXPECT_EQ("MultipleChoice     Week 3     Ms Hale     Ortiz, Ana", activity.Caption());
   setup().okButton->click();
   EXPECT_EQ(&activity, area.activeChild());
+}
+
+TEST_F(MainWindowTest, ARunningActivityAndTheSetupWindowNeverHideEachOtherWhole) {
+  platform::ChildArea& area = *main().childArea;
+  openClassList();
+  choose(setup().teacherBox, "Ms Hale");
+  choose(setup().studentBox, "Ortiz, Ana");
+  setup().okButton->click();
+  MultipleChoiceWindow& activity = lexorama.forms().get<MultipleChoiceWindow>();
+  QWidget* activityFrame = activity.parentWidget();
+  QWidget* setupFrame = setup().parentWidget();
+  ASSERT_GT(setupFrame->width(), activityFrame->width());
+
+  // The student clicks the setup window, which comes in front; the activity still shows beside
+  // it, and a click there brings it back.
+  QTest::mouseClick(setupFrame, Qt::LeftButton, {}, QPoint(setupFrame->width() - 5, 5));
+  ASSERT_EQ(&setup(), area.activeChild());
+  const QRegion activityShown = QRegion(activityFrame->geometry()) - setupFrame->geometry();
+  ASSERT_FALSE(activityShown.isEmpty());
+  EXPECT_FALSE((QRegion(setupFrame->geometry()) - activityFrame->geometry()).isEmpty());
+  const QPoint inActivity = activityFrame->mapFromParent(activityShown.boundingRect().center());
+  QTest::mouseClick(activityFrame, Qt::LeftButton, {}, inActivity);
+  EXPECT_EQ(&activity, area.activeChild());
+  EXPECT_TRUE(area.viewport()->rect().contains(setupFrame->geometry()));
 }
 
 TEST_F(MainWindowTest, GettingStartedAndTheAboutBoxTellHowToBegin) {
