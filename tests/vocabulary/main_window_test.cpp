@@ -34,6 +34,14 @@ class MainWindowTest : public LexoramaTest {
     writeNameLists();
     open(writeWordList("Week 3.txt", 6));
   }
+  // Multiple choice, started by Ms Hale's Ortiz, Ana from the setup window.
+  MultipleChoiceWindow& startMultipleChoice() {
+    openClassList();
+    choose(setup().teacherBox, "Ms Hale");
+    choose(setup().studentBox, "Ortiz, Ana");
+    setup().okButton->click();
+    return lexorama.forms().get<MultipleChoiceWindow>();
+  }
   QString helpText() {
     interaction->answerMessage(platform::vbOK);
     main().toolBar->click("Help");
@@ -149,11 +157,7 @@ TEST_F(MainWindowTest, ToolbarOpenOpensAListFromTheSetupWindowOrBringsItBack) {
 
 TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardStillUnderTheStudentWhoStartedIt) {
   platform::ChildArea& area = *main().childArea;
-  openClassList();
-  choose(setup().teacherBox, "Ms Hale");
-  choose(setup().studentBox, "Ortiz, Ana");
-  setup().okButton->click();
-  MultipleChoiceWindow& activity = lexorama.forms().get<MultipleChoiceWindow>();
+  MultipleChoiceWindow& activity = startMultipleChoice();
   EXPECT_EQ(&activity, area.activeChild());
 
   // The student clicks the setup window, which comes in front of the activity.
@@ -167,11 +171,7 @@ TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardStillUnderTheStudentWhoStar
 
 TEST_F(MainWindowTest, ARunningActivityAndTheSetupWindowNeverHideEachOtherWhole) {
   platform::ChildArea& area = *main().childArea;
-  openClassList();
-  choose(setup().teacherBox, "Ms Hale");
-  choose(setup().studentBox, "Ortiz, Ana");
-  setup().okButton->click();
-  MultipleChoiceWindow& activity = lexorama.forms().get<MultipleChoiceWindow>();
+  MultipleChoiceWindow& activity = startMultipleChoice();
   QWidget* activityFrame = activity.parentWidget();
   QWidget* setupFrame = setup().parentWidget();
   ASSERT_GT(setupFrame->width(), activityFrame->width());
