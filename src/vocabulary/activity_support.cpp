@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "vocabulary/name_lists.h"
 #include "vocabulary/practice_setup_window.h"
 
 namespace vocabulary {
@@ -132,60 +133,72 @@ QString ItemColumn(const WordListItem& item, int column) {
   }
 }
 
-RunList TakeRunList(const PracticeState& practice) {
-  return {practice.WordList, practice.AssignmentPath, practice.AssignmentName, practice.DataFolder};
+RunPractice TakeRunPractice(const PracticeState& practice) {
+  return {practice.WordList,   practice.AssignmentPath, practice.AssignmentName,
+          practice.DataFolder, practice.TeacherName,    practice.StudentName};
 }
 
-bool OnRunList(const PracticeState& practice, const RunList& list) {
-  return practice.AssignmentPath == list.path && practice.DataFolder == list.dataFolder &&
-         practice.AssignmentName == list.testName;
+bool IsRunPractice(const PracticeState& practice, const RunPractice& run) {
+  return practice.AssignmentPath == run.path && practice.DataFolder == run.dataFolder &&
+         practice.AssignmentName == run.testName && practice.TeacherName == run.teacher &&
+         practice.StudentName == run.student;
 }
 
-PracticeScores RunScores(const PracticeState& practice, const RunList& list) {
-  return OnRunList(practice, list) ? practice.Scores : PracticeScores{};
+PracticeScores RunScores(const PracticeState& practice, const RunPractice& run) {
+  return IsRunPractice(practice, run) ? practice.Scores : PracticeScores{};
 }
 
-QString ActivityCaption(const QString& caption, const RunList& list, const PracticeState& practice) {
-  return caption + kGap + list.testName + kGap + practice.TeacherName + kGap +
-         practice.StudentName;
+QString ActivityCaption(const QString& caption, const RunPractice& run) {
+  return caption + kGap + run.testName + kGap + run.teacher + kGap + run.student;
 }
 
-ScoreKey RunKey(const RunList& list, const PracticeState& practice) {
-  return {list.testName, practice.TeacherName, practice.StudentName};
-}
+ScoreKey RunKey(const RunPractice& run) { return {run.testName, run.teacher, run.student}; }
 
 namespace {
 
-bool WithScoreFile(Lexorama& lexorama, const RunList& list,
+// A name the score file would cut would share its record with every name cut the same way.
+QString UnstorableRunNames(const RunPractice& run) {
+  QString problem = UnstorableNameText(run.teacher, NameKind::Teacher);
+  if (problem.isEmpty()) problem = UnstorableNameText(run.student, NameKind::Student);
+  return problem;
+}
+
+void TellNotRecorded(Lexorama& lexorama, const QString& why) {
+  lexorama.MsgBox(QStringLiteral("Your score could not be recorded.\r\n") + why,
+                  platform::vbExclamation);
+}
+
+bool WithScoreFile(Lexorama& lexorama, const RunPractice& run,
                    const std::function<void(ScoreFile&)>& write) {
+  if (const QString unstorable = UnstorableRunNames(run); !unstorable.isEmpty()) {
+    TellNotRecorded(lexorama, unstorable);
+    return false;
+  }
   try {
-    ScoreFile file(list.dataFolder);
+    ScoreFile file(run.dataFolder);
     write(file);
     return true;
   } catch (const ScoreFileError& error) {
-    lexorama.MsgBox(QStringLiteral("Your score could not be recorded.\r\n") + error.message(),
-                    platform::vbExclamation);
+    TellNotRecorded(lexorama, error.message());
     return false;
   }
 }
 
 }  // namespace
 
-bool UpdateScoreFile(Lexorama& lexorama, const RunList& list,
+bool UpdateScoreFile(Lexorama& lexorama, const RunPractice& run,
                      const std::function<void(ScoreRecord&, bool found)>& change) {
-  return WithScoreFile(lexorama, list, [&](ScoreFile& file) {
-    file.update(RunKey(list, lexorama.practice), change);
-  });
+  return WithScoreFile(lexorama, run, [&](ScoreFile& file) { file.update(RunKey(run), change); });
 }
 
-bool RecordActivityScore(Lexorama& lexorama, const RunList& list, PracticeScore field, int score) {
+bool RecordActivityScore(Lexorama& lexorama, const RunPractice& run, PracticeScore field,
+                         int score) {
   PracticeState& practice = lexorama.practice;
-  if (OnRunList(practice, list)) practice.Scores[field] = score;
-  PracticeScores scores = RunScores(practice, list);
+  if (IsRunPractice(practice, run)) practice.Scores[field] = score;
+  PracticeScores scores = RunScores(practice, run);
   scores[field] = score;
-  return WithScoreFile(lexorama, list, [&](ScoreFile& file) {
-    SaveScores(file, RunKey(list, practice), scores);
-  });
+  return WithScoreFile(lexorama, run,
+                       [&](ScoreFile& file) { SaveScores(file, RunKey(run), scores); });
 }
 
 void ReturnToSetup(Lexorama& lexorama, platform::Form& activity) {

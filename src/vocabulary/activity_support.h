@@ -102,32 +102,35 @@ class RowDraws {
 // A word-list item's column: 1 the word, 2 and 3 its definitions.
 QString ItemColumn(const WordListItem& item, int column);
 
-// The word list a run asks, with the test its score goes under and the class folder whose score
-// file keeps it. Taken as the run starts: a list opened during the run is the next run's, while
-// the teacher and student follow the setup window's choice.
-struct RunList {
+// The practice a run belongs to: the word list it asks, the test, teacher and student its score
+// goes under and the class folder whose score file keeps it. Taken as the run starts, so that a
+// list opened or names chosen during the run are the next run's.
+struct RunPractice {
   QList<WordListItem> items;
   QString path;
   QString testName;
   QString dataFolder;
+  QString teacher;
+  QString student;
 };
-RunList TakeRunList(const PracticeState& practice);
-// The practice's scores and marks belong to the run's test only while it still has that list.
-bool OnRunList(const PracticeState& practice, const RunList& list);
-// The scores a run keeps beside its own: the practice's while it is on the run's list, else none.
-PracticeScores RunScores(const PracticeState& practice, const RunList& list);
+RunPractice TakeRunPractice(const PracticeState& practice);
+// The practice's scores and marks belong to the run only while the practice is still the run's.
+bool IsRunPractice(const PracticeState& practice, const RunPractice& run);
+// The scores a run keeps beside its own: the practice's while it is the run's, else none.
+PracticeScores RunScores(const PracticeState& practice, const RunPractice& run);
 
 // "<caption>     <test>     <teacher>     <student>".
-QString ActivityCaption(const QString& caption, const RunList& list, const PracticeState& practice);
+QString ActivityCaption(const QString& caption, const RunPractice& run);
 
-ScoreKey RunKey(const RunList& list, const PracticeState& practice);
+ScoreKey RunKey(const RunPractice& run);
 
 // Changes the run's record in its class's score file; a failure is told to the student. False
 // when the file could not be written.
-bool UpdateScoreFile(Lexorama& lexorama, const RunList& list,
+bool UpdateScoreFile(Lexorama& lexorama, const RunPractice& run,
                      const std::function<void(ScoreRecord&, bool found)>& change);
 // Keeps a run's score in `field` among the best scores of the run's test.
-bool RecordActivityScore(Lexorama& lexorama, const RunList& list, PracticeScore field, int score);
+bool RecordActivityScore(Lexorama& lexorama, const RunPractice& run, PracticeScore field,
+                         int score);
 
 // Brings the setup window back and closes the activity (a score that could not be saved has been
 // told by then).

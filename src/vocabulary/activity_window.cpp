@@ -16,13 +16,10 @@ ActivityWindow::ActivityWindow(Lexorama& program, const QString& objectName,
   setCaption(caption);
 }
 
-void ActivityWindow::ShowPracticeNames() {
-  setCaption(ActivityCaption(caption_, list_, practice_));
-}
-
 void ActivityWindow::beginRun(int secondVariant) {
-  list_ = TakeRunList(practice_);
-  draws_ = RowDraws(lexorama_.runtime().random(), static_cast<int>(list_.items.size()));
+  runPractice_ = TakeRunPractice(practice_);
+  setCaption(ActivityCaption(caption_, runPractice_));
+  draws_ = RowDraws(lexorama_.runtime().random(), static_cast<int>(runPractice_.items.size()));
   run_ = ReadRunChoice(lexorama_.forms().get<PracticeSetupWindow>(), secondVariant);
 }
 

@@ -15,20 +15,16 @@ class ActivityWindow : public platform::Form {
 
   PercentBar scoreBar;
 
-  // Names the run's test and the practice's teacher and student in the title, which follows them
-  // when another teacher or student is chosen: the score goes to the names shown.
-  void ShowPracticeNames();
-
  protected:
   ActivityWindow(Lexorama& program, const QString& objectName, const QString& caption);
 
-  // Takes the practice's word list afresh and reads the run's choice from the setup window.
-  // `secondVariant`: as for ReadRunChoice.
+  // Takes the practice afresh, names its test, teacher and student in the title, and reads the
+  // run's choice from the setup window. `secondVariant`: as for ReadRunChoice.
   void beginRun(int secondVariant);
 
   Lexorama& lexorama_;
   PracticeState& practice_;
-  RunList list_;
+  RunPractice runPractice_;
   RunChoice run_;
   RowDraws draws_;
   int currentItem_ = -1;

@@ -9,6 +9,7 @@
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
 #include "platform/system/runtime_library.h"
+#include "platform/text/reading_order.h"
 #include "vocabulary/name_lists.h"
 #include "vocabulary/password_check.h"
 #include "vocabulary/password_dialog.h"
@@ -55,14 +56,40 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
   return made;
 }
 
-// Keeps the list in order without regard to case, as the class lists are shown.
+// Keeps the list in the order people look names up, as the class lists are shown.
 void addSorted(QListWidget* list, const QString& name) {
+  const platform::reading::SortKey key = platform::reading::sortKey(name);
   int at = 0;
   while (at < list->count() &&
-         QString::compare(list->item(at)->text(), name, Qt::CaseInsensitive) <= 0) {
+         platform::reading::compare(platform::reading::sortKey(list->item(at)->text()), key) <= 0) {
     ++at;
   }
   list->insertItem(at, name);
+}
+
+// This screen saves each file in its one place, so a failed save cannot be made under another
+// name or in another folder: the advice says what a teacher can do here instead.
+QString failureHere(QString failure, const QString& button) {
+  const struct {
+    QString elsewhere;
+    QString here;
+  } advice[] = {
+      {QStringLiteral("Save it under another name."),
+       QStringLiteral("A teacher can allow changes to the file (in the file manager: Properties, "
+                      "Permissions) and then press %1 again.")},
+      {QStringLiteral("Save it in another folder."),
+       QStringLiteral("A teacher can allow changes to that folder (in the file manager: "
+                      "Properties, Permissions) and then press %1 again.")},
+      {QStringLiteral("Make room on the disk or save somewhere else."),
+       QStringLiteral("Make room on the disk and then press %1 again.")},
+  };
+  for (const auto& [elsewhere, here] : advice) {
+    if (failure.endsWith(elsewhere)) {
+      failure.chop(elsewhere.size());
+      return failure + here.arg(button);
+    }
+  }
+  return failure;
 }
 
 QStringList itemsOf(const QListWidget* list) {
@@ -237,26 +264,28 @@ void ClassInfoWindow::load() {
 
 void ClassInfoWindow::LoadStudents() {
   loadNameList(studentList, StudentsFilePath(lexorama_.practice.DataFolder), kMaxStudents,
-               unreadStudents_);
+               NameKind::Student, unreadStudents_);
 }
 
 void ClassInfoWindow::LoadTeachers() {
   loadNameList(teacherList, TeachersFilePath(lexorama_.practice.DataFolder), kMaxTeachers,
-               unreadTeachers_);
+               NameKind::Teacher, unreadTeachers_);
 }
 
 void ClassInfoWindow::loadNameList(QListWidget* list, const QString& path, int maxNames,
-                                   QStringList& unread) {
+                                   NameKind kind, QStringList& unread) {
   const std::optional<NameList> read = ReadNameList(path, maxNames);
   if (!read) return;
-  for (const QString& name : read->names) addSorted(list, name);
+  QStringList names = read->names;
+  platform::reading::sort(names);
+  list->addItems(names);
   unread = read->unread;
   if (!unread.isEmpty()) {
     lexorama_.MsgBox(UnreadNamesText(path, *read, maxNames), platform::vbExclamation);
   }
-  const QStringList unstorable = UnstorableNames(read->names);
+  const QStringList unstorable = UnstorableNames(read->names, kind);
   if (!unstorable.isEmpty()) {
-    lexorama_.MsgBox(UnstorableNamesText(path, unstorable,
+    lexorama_.MsgBox(UnstorableNamesText(path, unstorable, kind,
                                          QStringLiteral("Please change these names here and "
                                                         "press Save Changes.")),
                      platform::vbExclamation);
@@ -272,13 +301,17 @@ void ClassInfoWindow::LoadPassword() {
   }
 }
 
-void ClassInfoWindow::onAddStudentClicked() { addName(studentList, newStudentBox); }
+void ClassInfoWindow::onAddStudentClicked() {
+  addName(studentList, newStudentBox, NameKind::Student);
+}
 
-void ClassInfoWindow::onAddTeacherClicked() { addName(teacherList, newTeacherBox); }
+void ClassInfoWindow::onAddTeacherClicked() {
+  addName(teacherList, newTeacherBox, NameKind::Teacher);
+}
 
-void ClassInfoWindow::addName(QListWidget* list, QLineEdit* box) {
+void ClassInfoWindow::addName(QListWidget* list, QLineEdit* box, NameKind kind) {
   if (box->text().isEmpty()) return;
-  const QString problem = UnstorableNameText(box->text());
+  const QString problem = UnstorableNameText(box->text(), kind);
   if (!problem.isEmpty()) {
     // The name stays in the box to be changed.
     lexorama_.MsgBox(problem, platform::vbExclamation);
@@ -309,7 +342,7 @@ void ClassInfoWindow::saveNameList(QListWidget* list, const QStringList& unread,
     return;
   }
   report(status, failure, false);
-  lexorama_.MsgBox(problem, platform::vbExclamation);
+  lexorama_.MsgBox(failureHere(problem, QStringLiteral("Save Changes")), platform::vbExclamation);
 }
 
 void ClassInfoWindow::onSaveStudentsClicked() {
@@ -343,7 +376,7 @@ void ClassInfoWindow::ChangePassword() {
       platform::textfile::writeAtomic(PasswordCheckFilePath(), sumText + QStringLiteral("\r\n"));
   if (!problem.isEmpty()) {
     report(passwordStatus, QStringLiteral("Password not changed."), false);
-    lexorama_.MsgBox(problem, platform::vbExclamation);
+    lexorama_.MsgBox(failureHere(problem, QStringLiteral("OK")), platform::vbExclamation);
     return;
   }
   lexorama_.practice.PasswordValue = sumText;

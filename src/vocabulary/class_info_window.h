@@ -9,6 +9,7 @@
 
 #include "platform/windows/form.h"
 #include "vocabulary/lexorama.h"
+#include "vocabulary/name_lists.h"
 
 namespace vocabulary {
 
@@ -78,8 +79,9 @@ class ClassInfoWindow : public platform::Form {
   void LoadStudents();
   void LoadTeachers();
   void LoadPassword();
-  void loadNameList(QListWidget* list, const QString& path, int maxNames, QStringList& unread);
-  void addName(QListWidget* list, QLineEdit* box);
+  void loadNameList(QListWidget* list, const QString& path, int maxNames, NameKind kind,
+                    QStringList& unread);
+  void addName(QListWidget* list, QLineEdit* box, NameKind kind);
   void saveNameList(QListWidget* list, const QStringList& unread, const QString& path,
                     bool dropEmpty, QLabel* status, const QString& success,
                     const QString& failure);

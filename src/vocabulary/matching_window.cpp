@@ -48,14 +48,13 @@ void MatchingWindow::load() {
   fillAnswerList(first);
   draws_.clearMarks();
   draws_.mark(first);
-  ShowPracticeNames();
   answerList->setCurrentRow(0);
 }
 
 void MatchingWindow::fillAnswerList(int firstItem) {
-  const bool twoDefinitions = !list_.items[firstItem].definition2.isEmpty();
-  for (int turn = 0; turn < list_.items.size(); ++turn) {
-    const WordListItem& item = list_.items[draws_.free()];
+  const bool twoDefinitions = !runPractice_.items[firstItem].definition2.isEmpty();
+  for (int turn = 0; turn < runPractice_.items.size(); ++turn) {
+    const WordListItem& item = runPractice_.items[draws_.free()];
     if (run_.definitionFirst) {
       answerList->addItem(item.word);
     } else if (!twoDefinitions) {
@@ -68,7 +67,7 @@ void MatchingWindow::fillAnswerList(int firstItem) {
 }
 
 void MatchingWindow::showQuestion() {
-  const WordListItem& item = list_.items[currentItem_];
+  const WordListItem& item = runPractice_.items[currentItem_];
   if (!run_.definitionFirst) {
     questionBox->setText(item.word);
   } else if (item.definition2.isEmpty()) {
@@ -79,14 +78,14 @@ void MatchingWindow::showQuestion() {
 }
 
 QStringList MatchingWindow::acceptedAnswers() const {
-  const WordListItem& current = list_.items[currentItem_];
+  const WordListItem& current = runPractice_.items[currentItem_];
   const QString question = questionBox->text();
   QStringList accepted;
   if (current.definition2.isEmpty()) {
     accepted << (run_.definitionFirst ? current.word : current.definition1);
   } else {
     // A word or definition standing in several rows takes the last of them.
-    for (const WordListItem& item : list_.items) {
+    for (const WordListItem& item : runPractice_.items) {
       if (!run_.definitionFirst && item.word == question) {
         accepted = {item.definition1, item.definition2};
       } else if (run_.definitionFirst &&
@@ -115,11 +114,11 @@ void MatchingWindow::onAnswerChosen() {
 
 void MatchingWindow::ShowPercentages() {
   scoreBar.set(Percent(correctCount_, tryCount_));
-  progressBar.set(Percent(correctCount_, static_cast<int>(list_.items.size())));
+  progressBar.set(Percent(correctCount_, static_cast<int>(runPractice_.items.size())));
 }
 
 void MatchingWindow::NextQuestion() {
-  if (correctCount_ == list_.items.size()) {
+  if (correctCount_ == runPractice_.items.size()) {
     finish();
     return;
   }
@@ -138,8 +137,8 @@ void MatchingWindow::finish() {
                          QString::number(score));
   }
   answerList->clear();
-  RecordActivityScore(lexorama_, list_, run_.definitionFirst ? MatchingByDefinition : MatchingByWord,
-                      score);
+  RecordActivityScore(lexorama_, runPractice_,
+                      run_.definitionFirst ? MatchingByDefinition : MatchingByWord, score);
   lexorama_.MsgBox(QStringLiteral("Thank you for using Lexorama - Matching!"), platform::vbOKOnly,
                    QStringLiteral("Lexorama - Matching"));
   ReturnToSetup(lexorama_, *this);

@@ -37,7 +37,6 @@ MultipleChoiceWindow::MultipleChoiceWindow(Lexorama& program)
 void MultipleChoiceWindow::load() {
   beginRun(kDefinitionWordButton);
   NextQuestion();
-  ShowPracticeNames();
 }
 
 void MultipleChoiceWindow::NextQuestion() {
@@ -49,7 +48,7 @@ void MultipleChoiceWindow::NextQuestion() {
   } else {
     ++currentItem_;
   }
-  const WordListItem& item = list_.items[currentItem_];
+  const WordListItem& item = runPractice_.items[currentItem_];
   const int shown = ShownColumn(item, definitionColumn);
   int answerColumn = 1;
   if (run_.definitionFirst) {
@@ -86,14 +85,14 @@ QString MultipleChoiceWindow::drawWrongAnswer(int answerColumn, int distractorCo
     return std::find(usedRows.begin(), usedRows.end(), r) == usedRows.end();
   });
   usedRows.push_back(row);
-  const WordListItem& wrong = list_.items[row];
+  const WordListItem& wrong = runPractice_.items[row];
   if (distractorColumn == 0) return ItemColumn(wrong, answerColumn);
   const QString text = ItemColumn(wrong, distractorColumn);
   return text.isEmpty() ? wrong.definition1 : text;
 }
 
 void MultipleChoiceWindow::onAnswerClicked(int box) {
-  if (currentItem_ < 0 || correctCount_ >= list_.items.size()) return;
+  if (currentItem_ < 0 || correctCount_ >= runPractice_.items.size()) return;
   if (answerBoxes[box]->text() == correctAnswer_) {
     RightAnswer();
   } else {
@@ -111,7 +110,7 @@ void MultipleChoiceWindow::RightAnswer() {
   ++correctCount_;
   ++tryCount_;
   UpdateScoreBars();
-  if (correctCount_ == list_.items.size()) {
+  if (correctCount_ == runPractice_.items.size()) {
     finish();
   } else {
     NextQuestion();
@@ -120,7 +119,7 @@ void MultipleChoiceWindow::RightAnswer() {
 
 void MultipleChoiceWindow::UpdateScoreBars() {
   scoreBar.set(Percent(correctCount_, tryCount_));
-  progressBar.set(Percent(correctCount_, static_cast<int>(list_.items.size())));
+  progressBar.set(Percent(correctCount_, static_cast<int>(runPractice_.items.size())));
 }
 
 void MultipleChoiceWindow::finish() {
@@ -135,7 +134,7 @@ void MultipleChoiceWindow::finish() {
   for (ChoiceBox* box : answerBoxes) box->clear();
   lexorama_.MsgBox(QStringLiteral("Thank you for using Lexorama - MultipleChoice!"), platform::vbOKOnly,
                    QStringLiteral("Lexorama - MultipleChoice"));
-  RecordActivityScore(lexorama_, list_,
+  RecordActivityScore(lexorama_, runPractice_,
                       run_.definitionFirst ? MultipleChoiceByDefinition : MultipleChoiceByWord,
                       score);
   ReturnToSetup(lexorama_, *this);

@@ -20,17 +20,21 @@ struct NameList {
 };
 // A name list split after its first `maxNames` lines; nothing when it cannot be read.
 std::optional<NameList> ReadNameList(const QString& path, int maxNames);
+// Why the name lists of `dataFolder` could not be read: missing, or not to be read.
+QString UnreadableNameListsText(const QString& dataFolder);
 // Tells the teacher, before anything is saved, how many names of the list were not read.
 QString UnreadNamesText(const QString& path, const NameList& list, int maxNames);
 
-// The score file holds names in Windows-1252 only: a name with other characters would share its
-// record with every other such name.
-// "" when the score file can hold `name`; else a message naming the characters it cannot.
-QString UnstorableNameText(const QString& name);
-// The names of `names` the score file cannot hold.
-QStringList UnstorableNames(const QStringList& names);
-// Tells which names of the list file `path` the score file cannot hold, then `whatNow`.
-QString UnstorableNamesText(const QString& path, const QStringList& unstorable,
+// The score file holds names in Windows-1252 only, a teacher's in 10 bytes and a student's in
+// 20: a name with other characters, or a longer one, would share its record with every other
+// name stored the same way.
+enum class NameKind { Teacher, Student };
+// "" when the score file can hold `name` whole; else a message saying why it cannot.
+QString UnstorableNameText(const QString& name, NameKind kind);
+// The names of `names` the score file cannot hold whole.
+QStringList UnstorableNames(const QStringList& names, NameKind kind);
+// Tells which names of the list file `path` the score file cannot hold whole, then `whatNow`.
+QString UnstorableNamesText(const QString& path, const QStringList& unstorable, NameKind kind,
                             const QString& whatNow);
 
 // A name list's file text: the names, each ended by CR LF; an empty list is one empty line.

@@ -56,11 +56,10 @@ void PictureGameWindow::load() {
   loadPicture();
   fillBoard(boardEntries());
   NextQuestion();
-  ShowPracticeNames();
 }
 
 QString PictureGameWindow::PicsFolder() const {
-  return list_.dataFolder + QStringLiteral("Resources/Pics");
+  return runPractice_.dataFolder + QStringLiteral("Resources/Pics");
 }
 
 void PictureGameWindow::loadPicture() {
@@ -76,9 +75,9 @@ void PictureGameWindow::loadPicture() {
 
 QStringList PictureGameWindow::boardEntries() {
   QStringList entries;
-  const int count = std::min<int>(static_cast<int>(list_.items.size()), kBoardSize);
+  const int count = std::min<int>(static_cast<int>(runPractice_.items.size()), kBoardSize);
   for (int turn = 0; turn < count; ++turn) {
-    const WordListItem& item = list_.items[draws_.free()];
+    const WordListItem& item = runPractice_.items[draws_.free()];
     if (run_.definitionFirst) {
       entries << item.word;
     } else if (item.definition2.isEmpty()) {
@@ -107,7 +106,7 @@ void PictureGameWindow::NextQuestion() {
       return;
     }
     draws_.mark(currentItem_, false);
-    const WordListItem& item = list_.items[currentItem_];
+    const WordListItem& item = runPractice_.items[currentItem_];
     if (run_.definitionFirst) {
       const int column = draws_.definitionColumn();
       clueBox->setText(item.definition2.isEmpty() ? item.definition1 : ItemColumn(item, column));
@@ -168,7 +167,7 @@ void PictureGameWindow::finish() {
   } else {
     clueBox->setText(QStringLiteral("Picture Score - Word/Definitions = ") + QString::number(score));
   }
-  RecordActivityScore(lexorama_, list_,
+  RecordActivityScore(lexorama_, runPractice_,
                       run_.definitionFirst ? PictureGameByDefinition : PictureGameByWord, score);
 }
 

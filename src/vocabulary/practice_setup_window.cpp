@@ -260,7 +260,6 @@ void PracticeSetupWindow::onTeacherChosen() {
   if (refuseUnstorableName()) return;
   resetProgress();
   practice_.TeacherName = teacherBox->currentText();
-  ShowPracticeNames(lexorama_);
   LoadStudentProgress();
   studentBox->setFocus();
   studentBox->showPopup();
@@ -271,7 +270,6 @@ void PracticeSetupWindow::onStudentChosen() {
   resetProgress();
   practice_.StudentName = studentBox->currentText();
   setCaption(kCaption + QStringLiteral("     ") + practice_.StudentName);
-  ShowPracticeNames(lexorama_);
   LoadStudentProgress();
   okButton->setFocus();
 }
@@ -279,7 +277,6 @@ void PracticeSetupWindow::onStudentChosen() {
 void PracticeSetupWindow::onNameTyped() {
   practice_.TeacherName = teacherBox->currentText();
   practice_.StudentName = studentBox->currentText();
-  ShowPracticeNames(lexorama_);
 }
 
 void PracticeSetupWindow::takeTypedNames() {
@@ -302,16 +299,18 @@ bool PracticeSetupWindow::refuseUnstorableName() {
     QComboBox* box;
     QString prompt;
     QString& name;
-  } names[] = {{teacherBox, kSelectTeacher, practice_.TeacherName},
-               {studentBox, kSelectStudent, practice_.StudentName}};
-  for (const auto& [box, prompt, name] : names) {
-    const QString problem = UnstorableNameText(box->currentText());
+    NameKind kind;
+  } names[] = {{teacherBox, kSelectTeacher, practice_.TeacherName, NameKind::Teacher},
+               {studentBox, kSelectStudent, practice_.StudentName, NameKind::Student}};
+  for (const auto& [box, prompt, name, kind] : names) {
+    // The prompt asks for a name and is none.
+    if (box->currentText() == prompt) continue;
+    const QString problem = UnstorableNameText(box->currentText(), kind);
     if (problem.isEmpty()) continue;
     // Cleared at once, so that leaving the box and pressing OK do not say it twice.
     box->setEditText(prompt);
     name.clear();
-    ShowPracticeNames(lexorama_);
-    lexorama_.MsgBox(problem, platform::vbExclamation);
+      lexorama_.MsgBox(problem, platform::vbExclamation);
     return true;
   }
   return false;

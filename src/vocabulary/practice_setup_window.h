@@ -12,6 +12,7 @@
 #include "platform/windows/form.h"
 #include "platform/windows/interaction.h"
 #include "vocabulary/lexorama.h"
+#include "vocabulary/name_lists.h"
 #include "vocabulary/score_record.h"
 
 namespace vocabulary {
@@ -71,7 +72,7 @@ class PracticeSetupWindow : public platform::Form {
   bool readWordList(const QString& path, QList<WordListItem>& items, QString& name);
   bool readNameLists(const QString& dataFolder, QStringList& teachers, QStringList& students);
   // The names of a list the score file can hold; the others are told and left out.
-  QStringList storableNames(const QString& path, const QStringList& names);
+  QStringList storableNames(const QString& path, const QStringList& names, NameKind kind);
   void fillNameLists(const QStringList& teachers, const QStringList& students);
   void resetProgress();
   void LoadStudentProgress();

@@ -65,7 +65,6 @@ void PracticeSetupWindow::OpenWordList() {
   practice_.AssignmentPath = path;
   practice_.DataFolder = dataFolder;
   practice_.AssignmentName = name;
-  ShowPracticeNames(lexorama_);
   wordListPathBox->setText(path);
   fillNameLists(teachers, students);
   if (const std::optional<QString> value = ReadPasswordValue()) practice_.PasswordValue = *value;
@@ -109,21 +108,19 @@ bool PracticeSetupWindow::readNameLists(const QString& dataFolder, QStringList& 
   const std::optional<NameList> readStudents =
       ReadNameList(StudentsFilePath(dataFolder), kMaxStudents);
   if (!readTeachers || !readStudents) {
-    lexorama_.MsgBox(QStringLiteral(
-        "The folder of this word list has no list of teachers and students "
-        "(Resources\\teachers.txt and Resources\\students.txt). Open a word list in your class "
-        "folder, or ask your teacher."));
+    lexorama_.MsgBox(UnreadableNameListsText(dataFolder));
     return false;
   }
-  teachers = storableNames(TeachersFilePath(dataFolder), readTeachers->names);
-  students = storableNames(StudentsFilePath(dataFolder), readStudents->names);
+  teachers = storableNames(TeachersFilePath(dataFolder), readTeachers->names, NameKind::Teacher);
+  students = storableNames(StudentsFilePath(dataFolder), readStudents->names, NameKind::Student);
   return true;
 }
 
-QStringList PracticeSetupWindow::storableNames(const QString& path, const QStringList& names) {
-  const QStringList unstorable = UnstorableNames(names);
+QStringList PracticeSetupWindow::storableNames(const QString& path, const QStringList& names,
+                                               NameKind kind) {
+  const QStringList unstorable = UnstorableNames(names, kind);
   if (unstorable.isEmpty()) return names;
-  lexorama_.MsgBox(UnstorableNamesText(path, unstorable,
+  lexorama_.MsgBox(UnstorableNamesText(path, unstorable, kind,
                                        QStringLiteral("These names are left out of the lists in "
                                                       "Step 4. Please ask your teacher to change "
                                                       "them.")),

@@ -125,27 +125,24 @@ bool SentencesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SentencesWindow::load() {
-  list_ = TakeRunList(practice_);
+  runPractice_ = TakeRunPractice(practice_);
   currentItem_ = 1;
   showItem();
   startTime_ = lexorama_.runtime().clock().now().time();
-  ShowPracticeNames();
-}
-
-void SentencesWindow::ShowPracticeNames() {
-  setCaption(ActivityCaption(kCaption, list_, practice_));
+  setCaption(ActivityCaption(kCaption, runPractice_));
 }
 
 void SentencesWindow::showItem() {
   // Rows past the list are empty.
-  const WordListItem item =
-      currentItem_ <= list_.items.size() ? list_.items[currentItem_ - 1] : WordListItem{};
+  const WordListItem item = currentItem_ <= runPractice_.items.size()
+                                ? runPractice_.items[currentItem_ - 1]
+                                : WordListItem{};
   wordBox->setText(item.word);
   definition1Box->setText(item.definition1);
   definition2Box->setText(item.definition2);
 }
 
-bool SentencesWindow::allDone() const { return currentItem_ > list_.items.size(); }
+bool SentencesWindow::allDone() const { return currentItem_ > runPractice_.items.size(); }
 
 void SentencesWindow::onApplyClicked() {
   if (allDone()) return;
@@ -178,10 +175,10 @@ void SentencesWindow::onSkipClicked() {
 
 QString SentencesWindow::heading() const {
   const QDateTime now = lexorama_.runtime().clock().now();
-  return practice_.StudentName + kHeadingGap +
+  return runPractice_.student + kHeadingGap +
          QLocale::system().toString(now.date(), QLocale::ShortFormat) + kHeadingGap +
          QStringLiteral("Time = ") + ElapsedTime(startTime_, now.time()) + kHeadingGap +
-         list_.testName + QStringLiteral("\r\n\r\n");
+         runPractice_.testName + QStringLiteral("\r\n\r\n");
 }
 
 void SentencesWindow::finish() {
@@ -192,16 +189,19 @@ void SentencesWindow::finish() {
 }
 
 void SentencesWindow::SaveSentenceMark() {
-  const PracticeScores scores = RunScores(practice_, list_);
-  const bool saved = UpdateScoreFile(lexorama_, list_, [&scores](ScoreRecord& record, bool found) {
+  const PracticeScores scores = RunScores(practice_, runPractice_);
+  const auto markDone = [&scores](ScoreRecord& record, bool found) {
     if (!found) {
       for (std::size_t i = 0; i < scores.size(); ++i) {
         record.scores[i] = static_cast<std::int16_t>(std::clamp(scores[i], 0, 32767));
       }
     }
     record.scores[kSentences] = 10;
-  });
-  if (saved && OnRunList(practice_, list_)) practice_.SentencesMark = QStringLiteral("OK");
+  };
+  const bool saved = UpdateScoreFile(lexorama_, runPractice_, markDone);
+  if (saved && IsRunPractice(practice_, runPractice_)) {
+    practice_.SentencesMark = QStringLiteral("OK");
+  }
 }
 
 void SentencesWindow::onOpenClicked() {

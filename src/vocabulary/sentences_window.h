@@ -46,8 +46,6 @@ class SentencesWindow : public platform::Form {
   void onSaveClicked();
   void onPrintClicked();
   void onCloseClicked();
-  // As the scored activities do (ActivityWindow::ShowPracticeNames).
-  void ShowPracticeNames();
 
  protected:
   void load() override;
@@ -64,7 +62,7 @@ class SentencesWindow : public platform::Form {
 
   Lexorama& lexorama_;
   PracticeState& practice_;
-  RunList list_;
+  RunPractice runPractice_;
   // 1-based; one past the last item once all are done.
   int currentItem_ = 1;
   QTime startTime_;

@@ -97,7 +97,7 @@ void SpellingWindow::createControls() {
 
 void SpellingWindow::load() {
   beginRun(0);
-  listSpellingMark_ = practice_.SpellingMark;
+  runSpellingMark_ = practice_.SpellingMark;
   character_ = lexorama_.runtime().createCharacter();
   if (!character_->load(platform::SpeakingCharacter::kOwl)) character_.reset();
   if (character_) {
@@ -124,7 +124,6 @@ void SpellingWindow::load() {
   practiceButton->setChecked(true);
   answerBox->setText(QStringLiteral("Press Start"));
   enterButton->setEnabled(false);
-  ShowPracticeNames();
 }
 
 void SpellingWindow::placeCharacter() {
@@ -158,8 +157,9 @@ void SpellingWindow::play(const QString& animation) {
 }
 
 void SpellingWindow::onTestChosen() {
-  // The practice's mark is another list's once another list is open.
-  const QString mark = OnRunList(practice_, list_) ? practice_.SpellingMark : listSpellingMark_;
+  // The practice's mark is another practice's once another list or name is chosen.
+  const QString mark =
+      IsRunPractice(practice_, runPractice_) ? practice_.SpellingMark : runSpellingMark_;
   if (!mark.isEmpty() && mark != QLatin1String(" ?")) return;
   practiceButton->setChecked(true);
   lexorama_.MsgBox(QStringLiteral("You must complete the practice test first."));
@@ -182,14 +182,14 @@ void SpellingWindow::onSayClicked() {
   answerBox->setFocus();
 }
 
-bool SpellingWindow::runOver() const { return wordsDone_ == list_.items.size(); }
+bool SpellingWindow::runOver() const { return wordsDone_ == runPractice_.items.size(); }
 
 void SpellingWindow::chooseNextWord() {
   currentItem_ = run_.randomOrder ? draws_.free() : wordsDone_;
 }
 
 void SpellingWindow::SayWord() {
-  const WordListItem& item = list_.items[currentItem_];
+  const WordListItem& item = runPractice_.items[currentItem_];
   answerBox->clear();
   definition1Box->setText(item.definition1);
   definition2Box->setText(item.definition2);
@@ -228,7 +228,7 @@ void SpellingWindow::onEnterClicked() {
     answerBox->setFocus();
     return;
   }
-  if (answerBox->text() == list_.items[currentItem_].word) {
+  if (answerBox->text() == runPractice_.items[currentItem_].word) {
     CorrectSpelling();
   } else {
     WrongSpelling();
@@ -276,7 +276,7 @@ void SpellingWindow::onClearTimer() {
 
 void SpellingWindow::UpdateProgress() {
   scoreBar.set(Percent(correctCount_, tryCount_));
-  progressBar.set(Percent(correctCount_, static_cast<int>(list_.items.size())));
+  progressBar.set(Percent(correctCount_, static_cast<int>(runPractice_.items.size())));
 }
 
 void SpellingWindow::setPanelColour(const QColor& colour) {
@@ -318,11 +318,11 @@ void SpellingWindow::unload(int& cancel) {
 void SpellingWindow::SaveSpellingScore() {
   farewellRequest_ = 0;
   const int score = testButton->isChecked() ? RoundedScore(scoreBar.value()) : 1;
-  if (OnRunList(practice_, list_)) {
+  if (IsRunPractice(practice_, runPractice_)) {
     practice_.SpellingMark = score == 1 ? QStringLiteral(" P") : QString::number(score);
   }
-  const PracticeScores scores = RunScores(practice_, list_);
-  UpdateScoreFile(lexorama_, list_, [&](ScoreRecord& record, bool found) {
+  const PracticeScores scores = RunScores(practice_, runPractice_);
+  UpdateScoreFile(lexorama_, runPractice_, [&](ScoreRecord& record, bool found) {
     for (std::size_t i = 0; i < scores.size(); ++i) {
       const auto current = static_cast<std::int16_t>(std::clamp(scores[i], 0, 32767));
       record.scores[i] = found ? std::max(record.scores[i], current) : current;

@@ -69,8 +69,8 @@ class SpellingWindow : public ActivityWindow {
   bool speechProblemTold_ = false;
   // The owl's goodbye wave, while the thanks waits for it; 0 otherwise.
   int farewellRequest_ = 0;
-  // The spelling mark of the run's list as the window opened.
-  QString listSpellingMark_;
+  // The spelling mark of the run's practice as the window opened.
+  QString runSpellingMark_;
 };
 
 }  // namespace vocabulary

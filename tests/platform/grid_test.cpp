@@ -1,6 +1,9 @@
+#include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "platform/system/errors.h"
+#include "platform/text/reading_order.h"
 #include "platform/windows/grid.h"
 
 namespace {
@@ -38,6 +41,31 @@ TEST(GridTest, SortKeepsTheHeadingsAndEqualRowsInOrder) {
   grid.Sort(0, platform::flexSortStringNoCaseAscending);
   EXPECT_EQ((QStringList{"a", "A", "B", "c", "d"}), column(grid, 0));
   EXPECT_EQ(6, grid.Rows());
+}
+
+TEST(GridTest, TextsSortAsADictionaryOrdersThemWhateverTheLocale) {
+  // The plain C locale, as on many school machines, where a locale's collator compares codes.
+  const QLocale before;
+  QLocale::setDefault(QLocale::c());
+  const QStringList names{"Young", "Öztürk", "smith", "Dupré", "Çelik", "Åberg", "Álvarez",
+                          "Dupre", "Straße", "Strasse", "Zoë", "Łukasz", "Lukas", "ÆSOP", "Aesop"};
+  const QStringList ascending{"Åberg", "Aesop", "ÆSOP", "Álvarez", "Çelik", "Dupre", "Dupré",
+                              "Lukas", "Łukasz", "Öztürk", "smith", "Strasse", "Straße", "Young",
+                              "Zoë"};
+  QStringList sorted = names;
+  platform::reading::sort(sorted);
+  EXPECT_EQ(ascending, sorted);
+
+  Grid grid;
+  grid.setRows(1);
+  for (const QString& name : names) grid.AddItem(name);
+  grid.Sort(0, platform::flexSortStringNoCaseAscending);
+  EXPECT_EQ(ascending, column(grid, 0));
+  grid.Sort(0, platform::flexSortStringNoCaseDescending);
+  QStringList descending = ascending;
+  std::reverse(descending.begin(), descending.end());
+  EXPECT_EQ(descending, column(grid, 0));
+  QLocale::setDefault(before);
 }
 
 TEST(GridTest, TheLastRowThatIsNotFixedCannotBeRemoved) {

@@ -67,17 +67,20 @@ TEST(MessageDialog, KeepsTheTextsOwnLineBreaksAndEmptyLines) {
                                       "Conclusion paragraphs, press"));
   EXPECT_LT(box.textLabel()->height(), 8 * metrics.lineSpacing());
 
-  // A message that never breaks its lines is wrapped rather than run across the screen; wrapped
-  // parts of an indented line keep its indent.
-  for (const QString indent : {"", "    "}) {
-    MessageDialog error(indent + QString("Could not save this file. ").repeated(12), vbCritical, "Webloom");
+  // A message that never breaks its lines is wrapped on the screen rather than run across it,
+  // and its text keeps no break it did not have; so is a word wider than the box, a long path.
+  for (const QString& message :
+       {QString("Could not save this file. ").repeated(12) + "A teacher must allow changes.",
+        "Could not save /" + QString("folder/").repeated(150) + "data.dat"}) {
+    MessageDialog error(message, vbCritical, "Webloom");
     error.show();
+    EXPECT_EQ(message, error.textLabel()->text());
+    EXPECT_TRUE(error.textLabel()->wordWrap());
     EXPECT_LE(error.width(), 1000);
-    const QStringList lines = error.textLabel()->text().split('\n');
-    EXPECT_GT(lines.size(), 1);
-    for (const QString& line : lines) {
-      EXPECT_TRUE(line.startsWith(indent) && !line.startsWith(indent + ' ')) << line.toStdString();
-    }
+    const QFontMetrics metrics(error.textLabel()->font());
+    EXPECT_GT(error.textLabel()->height(), 2 * metrics.lineSpacing());
+    EXPECT_GE(error.textLabel()->heightForWidth(error.textLabel()->width()),
+              error.textLabel()->height() - 1);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,6 +105,39 @@ TEST_F(ClassInfoTest, AnEmptyOrOversizedPasswordOrAFailedWriteIsRefused) {
   EXPECT_EQ(1U, messages().size());
 }
 
+TEST_F(ClassInfoTest, AFileThatCannotBeReplacedIsToldWithWhatATeacherCanDoHere) {
+  writeCheckFile("395\r\n");
+  const QString students = classFolder() + "Resources/students.txt";
+  struct Case {
+    QString file;
+    std::function<void()> save;
+    QString told;
+  } cases[] = {
+      {students, [this] { window().saveStudentsButton->click(); },
+       "A teacher can allow changes to the file (in the file manager: Properties, Permissions) "
+       "and then press Save Changes again."},
+      {PasswordCheckFilePath(),
+       [this] {
+         window().newPasswordBox->setText("Owl");
+         choose(window().changePasswordOption);
+       },
+       "A teacher can allow changes to the file (in the file manager: Properties, Permissions) "
+       "and then press OK again."},
+  };
+  for (const Case& c : cases) {
+    const QByteArray before = readFile(c.file);
+    QFile::setPermissions(c.file, QFileDevice::ReadOwner);
+    interaction->answerMessage(platform::vbOK);
+    c.save();
+    EXPECT_TRUE(messages().back().text.startsWith("Could not save " + c.file))
+        << messages().back().text.toStdString();
+    EXPECT_TRUE(messages().back().text.endsWith(c.told)) << messages().back().text.toStdString();
+    EXPECT_EQ(before, readFile(c.file));
+  }
+  EXPECT_TRUE(red(window().studentsStatus));
+  EXPECT_TRUE(red(window().passwordStatus));
+}
+
 TEST_F(ClassInfoTest, NameListsLoadSortedAndSaveInTheirFormat) {
   writeFile("class/Resources/students.txt", "zed, Al\r\n\r\nAdams, Bo\r\n");
   writeFile("class/Resources/teachers.txt", "Okafor\r\n\r\nhale\r\n");
@@ -166,33 +200,57 @@ TEST_F(ClassInfoTest, NamesPastTheListsLimitsAreToldBeforeSavingAndKept) {
   EXPECT_EQ(2u, messages().size());
 }
 
-TEST_F(ClassInfoTest, NamesTheScoreFileCannotHoldAreRefusedOnAddAndToldWhenRead) {
+TEST_F(ClassInfoTest, NamesTheScoreFileCannotHoldWholeAreRefusedOnAddAndToldWhenRead) {
   writeFile("class/Resources/students.txt", QString("Ortiz, Ana\r\n王小明\r\n").toUtf8());
-  interaction->answerMessage(platform::vbOK);
+  writeFile("class/Resources/teachers.txt", "Ms Hale\r\nJones Hour 1\r\n");
+  interaction->answerMessage(platform::vbOK).answerMessage(platform::vbOK);
   window();
-  ASSERT_EQ(1u, messages().size());
+  ASSERT_EQ(2u, messages().size());
   EXPECT_EQ("The list " + platform::locations::forDisplay(StudentsFilePath(classFolder())) +
-                " holds names with characters Lexorama's score file cannot hold:\r\n"
+                " holds names Lexorama's score file cannot keep whole:\r\n"
                 "王小明 (王 小 明)\r\nPlease change these names here and press Save Changes.",
             messages()[0].text);
+  EXPECT_TRUE(messages()[1].text.contains("\r\nJones Hour 1 (12 characters, at most 10)\r\n"));
+  EXPECT_EQ((QStringList{"Jones Hour 1", "Ms Hale"}), items(window().teacherList));
 
-  interaction->answerMessage(platform::vbOK).answerMessage(platform::vbOK);
-  window().newStudentBox->setText("Łukasz Łoś");
-  window().addStudentButton->click();
-  EXPECT_EQ("Lexorama cannot keep scores for the name \"Łukasz Łoś\": its score file cannot "
-            "hold the characters Ł ś. Please type the name another way, for example with the "
-            "letters A to Z.",
-            messages().back().text);
-  EXPECT_EQ("Łukasz Łoś", window().newStudentBox->text());
-  window().newTeacherBox->setText("李");
-  window().addTeacherButton->click();
-  EXPECT_TRUE(messages().back().text.contains("cannot hold the character 李."));
-  EXPECT_EQ((QStringList{"Mr Okafor", "Ms Hale"}), items(window().teacherList));
+  // Each refused name stays in its box to be changed; the message says what the file keeps.
+  struct Case {
+    QLineEdit* box;
+    QPushButton* add;
+    QString name;
+    QString told;
+  };
+  const Case refused[] = {
+      {window().newStudentBox, window().addStudentButton, "Łukasz Łoś",
+       "Lexorama cannot keep scores for the name \"Łukasz Łoś\": its score file cannot hold the "
+       "characters Ł ś. Please type the name another way, for example with the letters A to Z."},
+      {window().newTeacherBox, window().addTeacherButton, "李", "cannot hold the character 李."},
+      {window().newTeacherBox, window().addTeacherButton, "Jones Hour 2",
+       "Lexorama cannot keep scores for the teacher name \"Jones Hour 2\": its score file keeps "
+       "at most 10 characters of a teacher's name, blanks included, and this name has 12. "
+       "Please type a shorter name."},
+      {window().newStudentBox, window().addStudentButton, "Montgomery-Smith, Ann",
+       "keeps at most 20 characters of a student's name, blanks included, and this name has 21."},
+  };
+  for (const Case& c : refused) {
+    interaction->answerMessage(platform::vbOK);
+    c.box->setText(c.name);
+    c.add->click();
+    EXPECT_TRUE(messages().back().text.contains(c.told)) << messages().back().text.toStdString();
+    EXPECT_EQ(c.name, c.box->text());
+  }
+  EXPECT_EQ((QStringList{"Jones Hour 1", "Ms Hale"}), items(window().teacherList));
 
   window().newStudentBox->setText("Zoë Müller");
   window().addStudentButton->click();
-  EXPECT_EQ((QStringList{"Ortiz, Ana", "Zoë Müller", "王小明"}), items(window().studentList));
-  EXPECT_EQ(3u, messages().size());
+  window().newTeacherBox->setText("Jones Hr 2");
+  window().addTeacherButton->click();
+  window().newStudentBox->setText("Álvarez, Eva");
+  window().addStudentButton->click();
+  EXPECT_EQ((QStringList{"Álvarez, Eva", "Ortiz, Ana", "Zoë Müller", "王小明"}),
+            items(window().studentList));
+  EXPECT_EQ((QStringList{"Jones Hour 1", "Jones Hr 2", "Ms Hale"}), items(window().teacherList));
+  EXPECT_EQ(6u, messages().size());
 }
 
 TEST_F(ClassInfoTest, PicturesAreAddedAndDeletedInsideThePictureFolderOnly) {

@@ -1,5 +1,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "lexorama_fixture.h"
@@ -32,6 +33,14 @@ class MainWindowTest : public LexoramaTest {
   void openClassList() {
     writeNameLists();
     open(writeWordList("Week 3.txt", 6));
+  }
+  // Multiple choice, started by Ms Hale's Ortiz, Ana from the setup window.
+  MultipleChoiceWindow& startMultipleChoice() {
+    openClassList();
+    choose(setup().teacherBox, "Ms Hale");
+    choose(setup().studentBox, "Ortiz, Ana");
+    setup().okButton->click();
+    return lexorama.forms().get<MultipleChoiceWindow>();
   }
   QString helpText() {
     interaction->answerMessage(platform::vbOK);
@@ -146,22 +155,38 @@ TEST_F(MainWindowTest, ToolbarOpenOpensAListFromTheSetupWindowOrBringsItBack) {
   EXPECT_EQ(1u, interaction->prompts(PromptKind::OpenDialog).size());
 }
 
-TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardAndItsTitleNamesTheStudentChosenSince) {
+TEST_F(MainWindowTest, OkBringsTheOpenActivityForwardStillUnderTheStudentWhoStartedIt) {
   platform::ChildArea& area = *main().childArea;
-  openClassList();
-  choose(setup().teacherBox, "Ms Hale");
-  choose(setup().studentBox, "Ortiz, Ana");
-  setup().okButton->click();
-  MultipleChoiceWindow& activity = lexorama.forms().get<MultipleChoiceWindow>();
+  MultipleChoiceWindow& activity = startMultipleChoice();
   EXPECT_EQ(&activity, area.activeChild());
 
   // The student clicks the setup window, which comes in front of the activity.
   area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(setup().parentWidget()));
   ASSERT_EQ(&setup(), area.activeChild());
   choose(setup().studentBox, "Brook, Sam");
-  EXPECT_EQ("MultipleChoice     Week 3     Ms Hale     Brook, Sam", activity.Caption());
+  EXPECT_EQ("MultipleChoice     Week 3     Ms Hale     Ortiz, Ana", activity.Caption());
   setup().okButton->click();
   EXPECT_EQ(&activity, area.activeChild());
+}
+
+TEST_F(MainWindowTest, ARunningActivityAndTheSetupWindowNeverHideEachOtherWhole) {
+  platform::ChildArea& area = *main().childArea;
+  MultipleChoiceWindow& activity = startMultipleChoice();
+  QWidget* activityFrame = activity.parentWidget();
+  QWidget* setupFrame = setup().parentWidget();
+  ASSERT_GT(setupFrame->width(), activityFrame->width());
+
+  // The student clicks the setup window, which comes in front; the activity still shows beside
+  // it, and a click there brings it back.
+  QTest::mouseClick(setupFrame, Qt::LeftButton, {}, QPoint(setupFrame->width() - 5, 5));
+  ASSERT_EQ(&setup(), area.activeChild());
+  const QRegion activityShown = QRegion(activityFrame->geometry()) - setupFrame->geometry();
+  ASSERT_FALSE(activityShown.isEmpty());
+  EXPECT_FALSE((QRegion(setupFrame->geometry()) - activityFrame->geometry()).isEmpty());
+  const QPoint inActivity = activityFrame->mapFromParent(activityShown.boundingRect().center());
+  QTest::mouseClick(activityFrame, Qt::LeftButton, {}, inActivity);
+  EXPECT_EQ(&activity, area.activeChild());
+  EXPECT_TRUE(area.viewport()->rect().contains(setupFrame->geometry()));
 }
 
 TEST_F(MainWindowTest, GettingStartedAndTheAboutBoxTellHowToBegin) {

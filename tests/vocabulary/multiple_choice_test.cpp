@@ -219,6 +219,22 @@ TEST_F(MultipleChoiceTest, AListOpenedDuringARunLeavesItsScoreUnderTheListItAske
   EXPECT_EQ((PracticeScores{0, 40, 0, 0, 0, 0}), lexorama.practice.Scores);
 }
 
+TEST_F(MultipleChoiceTest, NoScoreIsRecordedUnderANameTheScoreFileWouldCut) {
+  open(writeWordList("Week 3.txt", 5));
+  // Names that reach the practice past the setup window's checks.
+  lexorama.practice.TeacherName = "Jones Hour 1";
+  lexorama.practice.StudentName = "Ortiz, Ana";
+  lexorama.practice.ActivityNumber = 1;
+  setup().sequentialButton->click();
+  ShowActivity(lexorama);
+  interaction->answerMessage(platform::vbOK);
+  answerAll(meaningOf);
+  EXPECT_TRUE(messages().back().text.startsWith(
+      "Your score could not be recorded.\r\nLexorama cannot keep scores for the teacher name "
+      "\"Jones Hour 1\""));
+  EXPECT_EQ(0, recordCount());
+}
+
 TEST_F(MultipleChoiceTest, OtherActivityNumbersShowTheSetupWindow) {
   lexorama.practice.ActivityNumber = 0;
   ShowActivity(lexorama);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "lexorama_fixture.h"
+#include "platform/files/locations.h"
 #include "shared/reg_settings.h"
 #include "vocabulary/multiple_choice_window.h"
+#include "vocabulary/name_lists.h"
 #include "vocabulary/score_record.h"
 
 namespace {
@@ -158,6 +160,41 @@ TEST_F(SetupWindowTest, AListThatCannotBeUsedSaysWhyAndLeavesTheOpenOneAlone) {
             messages().back().text);
 }
 
+TEST_F(SetupWindowTest, NameListsThatCannotBeReadAreToldWithWhyAndWhere) {
+  const QString folder = testing_support::testRoot() + "/other/";
+  const QString resources = folder + "Resources";
+  struct Case {
+    QString list;  // the one name list there; "" for none
+    QFileDevice::Permissions resourcesMode;
+    QString told;
+  } cases[] = {
+      {"", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+       "The folder of this word list has no list of teachers and students (" +
+           platform::locations::forDisplay(resources + "/teachers.txt") + " and " +
+           platform::locations::forDisplay(resources + "/students.txt") +
+           "). Open a word list in your class folder, or ask your teacher."},
+      {"teachers.txt", QFileDevice::WriteOwner,
+       "The folder " + platform::locations::forDisplay(resources) +
+           " of this word list, which holds its lists of teachers and students, may not be "
+           "read. Ask your teacher to allow reading it."},
+      {"students.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+       "The list " + platform::locations::forDisplay(resources + "/students.txt") +
+           " of this word list's folder may not be read. Ask your teacher to allow reading it."},
+  };
+  for (const Case& c : cases) {
+    QDir(resources).removeRecursively();
+    QDir().mkpath(resources);
+    if (!c.list.isEmpty()) {
+      writeFile("other/Resources/" + c.list, "Hale\r\n");
+      QFile::setPermissions(resources + "/" + c.list, QFileDevice::WriteOwner);
+    }
+    QFile::setPermissions(resources, c.resourcesMode);
+    EXPECT_EQ(c.told, UnreadableNameListsText(folder));
+    QFile::setPermissions(resources, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+  }
+}
+
 TEST_F(SetupWindowTest, ASettingThatCannotBeWrittenDoesNotStopTheOpen) {
   // The machine's settings file cannot be replaced when a folder stands in its place.
   QDir().mkpath(testing_support::testRoot() + "/registry/machine.reg");
@@ -216,16 +253,18 @@ TEST_F(SetupWindowTest, ATypedNameLoadsItsOwnProgressSoScoresGoToTheRightStudent
   EXPECT_EQ((PracticeScores{20, 30, 0, 0, 0, 0}), lexorama.practice.Scores);
 }
 
-TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldIsRefusedAndLeftOutOfTheLists) {
-  // The score file holds such a name as "???", the same for every such name.
-  writeFile("class/Resources/students.txt", QString("Ortiz, Ana\r\n王小明\r\n").toUtf8());
+TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldWholeIsRefusedAndLeftOutOfTheLists) {
+  // The score file holds such a name as "???", the same for every such name, and a long name
+  // cut to its field's width.
+  writeFile("class/Resources/students.txt",
+            QString("Ortiz, Ana\r\n王小明\r\nMontgomery-Smith, Ann\r\n").toUtf8());
   storeScores("王小明", {80, 80, 0, 0, 0, 0, 10, 0});
   interaction->answerOpen(list).answerMessage(platform::vbOK);
   setup().openFileButton->click();
   ASSERT_EQ(1u, messages().size());
-  EXPECT_TRUE(messages()[0].text.contains("\r\n王小明 (王 小 明)\r\nThese names are left out of "
-                                          "the lists in Step 4. Please ask your teacher to "
-                                          "change them."));
+  EXPECT_TRUE(messages()[0].text.contains(
+      "\r\n王小明 (王 小 明)\r\nMontgomery-Smith, Ann (21 characters, at most 20)\r\nThese names "
+      "are left out of the lists in Step 4. Please ask your teacher to change them."));
   ASSERT_EQ(1, setup().studentBox->count());
   EXPECT_EQ("Ortiz, Ana", setup().studentBox->itemText(0));
 
@@ -247,6 +286,12 @@ TEST_F(SetupWindowTest, ANameTheScoreFileCannotHoldIsRefusedAndLeftOutOfTheLists
   EXPECT_EQ("Select Student", setup().studentBox->currentText());
   EXPECT_EQ("", lexorama.practice.StudentName);
   EXPECT_EQ((PracticeScores{}), lexorama.practice.Scores);
+
+  interaction->answerMessage(platform::vbOK);
+  type(setup().teacherBox, "Jones Hour 1");
+  EXPECT_TRUE(messages().back().text.contains("keeps at most 10 characters of a teacher's name"));
+  EXPECT_EQ("Select Teacher", setup().teacherBox->currentText());
+  EXPECT_EQ("", lexorama.practice.TeacherName);
 
   interaction->answerMessage(platform::vbOK);
   setup().okButton->click();

@@ -6,6 +6,7 @@
 
 #include "platform/system/errors.h"
 #include "platform/system/runtime_library.h"
+#include "platform/text/reading_order.h"
 
 namespace platform {
 namespace {
@@ -110,6 +111,24 @@ class GridModel : public QAbstractTableModel {
   Row headings;
   std::vector<int> alignments;
 };
+
+namespace {
+
+// The rows ordered by a key worked out once per row; rows with equal keys keep their order.
+template <typename KeyOf, typename Less>
+std::vector<GridModel::Row> stablySorted(std::vector<GridModel::Row> rows, KeyOf keyOf, Less less) {
+  std::vector<std::pair<decltype(keyOf(rows.front())), std::size_t>> keys;
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(keyOf(rows[i]), i);
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&less](const auto& a, const auto& b) { return less(a.first, b.first); });
+  std::vector<GridModel::Row> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
+  return sorted;
+}
+
+}  // namespace
 
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel) {
   model_->setParent(this);
@@ -300,21 +319,17 @@ void Grid::Sort(int col, int order) {
   std::vector<GridModel::Row>& rows = model_->rows;
   emit model_->layoutAboutToBeChanged();
   if (numeric) {
-    std::vector<std::pair<double, std::size_t>> keys;
-    keys.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(rtl::Val(rows[i][c].text), i);
-    std::stable_sort(keys.begin(), keys.end(), [descending](const auto& a, const auto& b) {
-      return descending ? a.first > b.first : a.first < b.first;
-    });
-    std::vector<GridModel::Row> sorted;
-    sorted.reserve(rows.size());
-    for (const auto& key : keys) sorted.push_back(std::move(rows[key.second]));
-    rows = std::move(sorted);
+    rows = stablySorted(
+        std::move(rows), [c](const GridModel::Row& row) { return rtl::Val(row[c].text); },
+        [descending](double a, double b) { return descending ? a > b : a < b; });
   } else {
-    std::stable_sort(rows.begin(), rows.end(), [c, descending](const auto& a, const auto& b) {
-      const int order = QString::compare(a[c].text, b[c].text, Qt::CaseInsensitive);
-      return descending ? order > 0 : order < 0;
-    });
+    // Texts in the order people look them up, whatever the machine's language.
+    rows = stablySorted(
+        std::move(rows), [c](const GridModel::Row& row) { return reading::sortKey(row[c].text); },
+        [descending](const reading::SortKey& a, const reading::SortKey& b) {
+          const int order = reading::compare(a, b);
+          return descending ? order > 0 : order < 0;
+        });
   }
   emit model_->layoutChanged();
 }

@@ -7,9 +7,10 @@ class QLabel;
 
 namespace platform {
 
-// A message box as the programs show it: the text exactly as written (plain text, broken only
-// where it breaks its own lines unless a line is wider than the screen), the icon and buttons of
-// the style number, and at least as wide as its title so the title bar shows it whole.
+// A message box as the programs show it: the text exactly as written (plain text, broken where it
+// breaks its own lines, and wrapped on the screen only where a line is wider than the box may
+// be), the icon and buttons of the style number, and at least as wide as its title so the title
+// bar shows it whole.
 class MessageDialog : public QDialog {
  public:
   MessageDialog(const QString& text, int style, const QString& title, QWidget* parent = nullptr);
