@@ -180,7 +180,6 @@ void EditorWindow::onNew() {
   webloom_.links.audioFile.clear();
   for (platform::TextBox* box : {titleBarBox, paperTitleBox, authorBox}) box->setText(QString());
   textBox->setText(QString());
-  links_.clear();
   titleBarBox->setFocus();
 }
 

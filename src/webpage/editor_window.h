@@ -22,7 +22,8 @@ class EditorWindow : public platform::Form {
   using Context = Webloom;
   explicit EditorWindow(Webloom& program);
 
-  const LinkTable& links() const { return links_; }
+  // The links the text holds now.
+  LinkTable links() const;
 
   QLabel* titleBarLabel;
   platform::TextBox* titleBarBox;
@@ -79,7 +80,9 @@ class EditorWindow : public platform::Form {
 
   void linkSelectedText();
   void stripLinkMarks();
-  void markSelectionAsLink(const QString& selected);
+  void markSelectionAsLink(const QString& selected, const QString& filePath);
+  // Gives the mark at a Windows position its owner.
+  void ownMark(int position, const MarkOwner& owner);
   // Makes what is typed next at the caret plain: colour 0, no underline.
   void typePlain();
   void onTextKeyPress(int keyAscii);
@@ -91,7 +94,8 @@ class EditorWindow : public platform::Form {
   QString writeShowingProgress(const BuiltPage& page, const QString& pageFolder, Build build);
 
   Webloom& webloom_;
-  LinkTable links_;
+  // The number the next link gets; no two links of this window share one.
+  int nextLink_ = 1;
   // The preview folders this run has written, which Exit removes.
   QStringList previewFolders_;
 };

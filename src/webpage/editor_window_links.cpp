@@ -1,4 +1,6 @@
 // Marking spans of the text as links to files, and taking the marks away again.
+#include <QTextCharFormat>
+
 #include "platform/system/errors.h"
 #include "platform/system/runtime_library.h"
 #include "webpage/editor_window.h"
@@ -24,13 +26,17 @@ void EditorWindow::onLinkToText() {
   textBox->setFocus();
 }
 
+LinkTable EditorWindow::links() const {
+  return LinkTable(textBox->Text(), MarkOwnersIn(*textBox->document()));
+}
+
 void EditorWindow::linkSelectedText() {
   const QString selected = textBox->SelText();
   if (selected.isEmpty()) {
     webloom_.MsgBox(kHighlightFirst, platform::vbInformation);
     return;
   }
-  if (links_.full()) {
+  if (links().full()) {
     webloom_.MsgBox(kTableFull, platform::vbInformation);
     return;
   }
@@ -44,25 +50,36 @@ void EditorWindow::linkSelectedText() {
   fileDialog.Filter = QStringLiteral("All Files (*.*)|*.*");
   if (!fileDialog.TryShowSave()) return;
   if (fileDialog.FileName.isEmpty()) return;
-  markSelectionAsLink(selected);
-  links_.add(selected, fileDialog.FileName);
+  markSelectionAsLink(selected, fileDialog.FileName);
 }
 
 // A trailing blank stays outside the marks; further typing after the link is plain again. Undo
-// takes the marks and their look off in one step.
-void EditorWindow::markSelectionAsLink(const QString& selected) {
+// takes the marks, their look and so the link off in one step, and redo puts all back.
+void EditorWindow::markSelectionAsLink(const QString& selected, const QString& filePath) {
   if (selected.endsWith(QLatin1Char(' '))) textBox->setSelLength(textBox->SelLength() - 1);
   const int start = textBox->SelStart();
   const QString marked = kLinkMark + textBox->SelText() + kLinkMark;
+  const int end = start + static_cast<int>(marked.size());
+  const int link = nextLink_++;
   textBox->asOneUndoStep([&] {
     textBox->setSelText(marked);
     textBox->setSelStart(start);
-    textBox->setSelLength(static_cast<int>(marked.size()));
+    textBox->setSelLength(end - start);
     textBox->setSelColor(platform::rtl::Color(kLinkColour));
     textBox->setSelUnderline(true);
+    ownMark(start, {link, MarkOwner::Side::Opening, filePath});
+    ownMark(end - 1, {link, MarkOwner::Side::Closing, filePath});
   });
-  textBox->setSelStart(start + static_cast<int>(marked.size()));
+  textBox->setSelStart(end);
   typePlain();
+}
+
+void EditorWindow::ownMark(int position, const MarkOwner& owner) {
+  textBox->setSelStart(position);
+  textBox->setSelLength(1);
+  QTextCharFormat format;
+  SetMarkOwner(format, owner);
+  textBox->textCursor().mergeCharFormat(format);
 }
 
 void EditorWindow::typePlain() {
@@ -71,40 +88,39 @@ void EditorWindow::typePlain() {
 }
 
 // A character typed right after a link's closing mark is no part of the link, wherever the caret
-// came from.
+// came from. Only the character before the caret is looked at, so a key costs as much in a long
+// text as in a short one.
 void EditorWindow::onTextKeyPress(int keyAscii) {
-  if (keyAscii < 32 || textBox->SelLength() != 0) return;
-  const int caret = textBox->SelStart();
-  if (caret == 0) return;
-  const QString text = textBox->Text();
-  if (text.at(caret - 1) != kLinkMark) return;
-  for (const LinkSpan& span : FindLinkSpans(text, links_)) {
-    if (span.close == caret - 1) typePlain();
+  if (keyAscii < 32) return;
+  const QTextCursor caret = textBox->textCursor();
+  if (caret.hasSelection() || caret.position() == 0) return;
+  if (MarkOwnerAt(*textBox->document(), caret.position() - 1).side == MarkOwner::Side::Closing) {
+    typePlain();
   }
 }
 
-// Only a link the caret stands inside is taken apart: its marks go, its text turns plain and
-// its row is forgotten.
+// Only a link the caret stands inside is taken apart, in one step that undo takes back whole:
+// its marks go and its text turns plain.
 void EditorWindow::onDeleteLink() {
-  const QString text = textBox->Text();
-  const qsizetype caret = textBox->SelStart();
-  for (const LinkSpan& span : FindLinkSpans(text, links_)) {
-    if (caret <= span.open || caret > span.close) continue;
-    const QString inner = text.mid(span.open + 1, span.close - span.open - 1);
-    textBox->setSelStart(static_cast<int>(span.open));
-    textBox->setSelLength(static_cast<int>(span.close - span.open + 1));
-    textBox->setSelText(inner);
-    textBox->setSelStart(static_cast<int>(span.open));
-    textBox->setSelLength(static_cast<int>(inner.size()));
+  const LinkTable table = links();
+  const int index = table.linkAround(textBox->SelStart());
+  if (index < 0) return;
+  const int open = static_cast<int>(table.row(index).open);
+  const int close = static_cast<int>(table.row(index).close);
+  textBox->asOneUndoStep([&] {
+    for (const int mark : {close, open}) {
+      textBox->setSelStart(mark);
+      textBox->setSelLength(1);
+      textBox->setSelText(QString());
+    }
+    textBox->setSelStart(open);
+    textBox->setSelLength(close - open - 1);
     textBox->setSelColor(platform::rtl::Color(kPlainColour));
     textBox->setSelUnderline(false);
-    links_.remove(inner);
-    return;
-  }
+  });
 }
 
-// The box keeps its text without any link mark, and so without the links' colours; the link
-// table keeps its rows.
+// The box keeps its text without any link mark, and so without the links and their colours.
 void EditorWindow::stripLinkMarks() {
   QString text = textBox->Text();
   if (!text.contains(kLinkMark)) return;
