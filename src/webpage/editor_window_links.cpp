@@ -1,8 +1,13 @@
 // Marking spans of the text as links to files, and taking the marks away again.
 #include <QTextCharFormat>
+#include <functional>
+#include <map>
 
+#include "platform/system/clipboard.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime_library.h"
+#include "platform/text/text_positions.h"
+#include "shared/rich_edit.h"
 #include "webpage/editor_window.h"
 
 namespace webpage {
@@ -67,19 +72,21 @@ void EditorWindow::markSelectionAsLink(const QString& selected, const QString& f
     textBox->setSelLength(end - start);
     textBox->setSelColor(platform::rtl::Color(kLinkColour));
     textBox->setSelUnderline(true);
-    ownMark(start, {link, MarkOwner::Side::Opening, filePath});
-    ownMark(end - 1, {link, MarkOwner::Side::Closing, filePath});
+    const QTextCursor span = textBox->textCursor();
+    ownMark(span.selectionStart(), {link, MarkOwner::Side::Opening, filePath});
+    ownMark(span.selectionEnd() - 1, {link, MarkOwner::Side::Closing, filePath});
   });
   textBox->setSelStart(end);
   typePlain();
 }
 
 void EditorWindow::ownMark(int position, const MarkOwner& owner) {
-  textBox->setSelStart(position);
-  textBox->setSelLength(1);
+  QTextCursor mark(textBox->document());
+  mark.setPosition(position);
+  mark.setPosition(position + 1, QTextCursor::KeepAnchor);
   QTextCharFormat format;
   SetMarkOwner(format, owner);
-  textBox->textCursor().mergeCharFormat(format);
+  mark.mergeCharFormat(format);
 }
 
 void EditorWindow::typePlain() {
@@ -118,6 +125,95 @@ void EditorWindow::onDeleteLink() {
     textBox->setSelColor(platform::rtl::Color(kPlainColour));
     textBox->setSelUnderline(false);
   });
+}
+
+// Ctrl+X, Ctrl+C and Ctrl+V, and the box's other keys for the same commands, which do nothing
+// without a selection or with an empty clipboard, as the box's own.
+void EditorWindow::onTextKeyDown(int& keyCode, int shift) {
+  shared::RunClipboardShortcut(
+      keyCode, shift, {[this] { onCut(); }, [this] { onCopy(); }, [this] { onPaste(); }});
+  constexpr int kShift = 1;
+  constexpr int kCtrl = 2;
+  constexpr int kInsert = 45;
+  constexpr int kDelete = 46;
+  const auto selected = [this] { return textBox->SelLength() > 0; };
+  const auto filled = [this] {
+    const platform::Clipboard& clipboard = webloom_.runtime().clipboard();
+    return !clipboard.GetText().isEmpty() || !clipboard.GetRichText().isEmpty() ||
+           !clipboard.GetHtml().isEmpty();
+  };
+  const struct {
+    int shift;
+    int key;
+    std::function<bool()> may;
+    void (EditorWindow::*command)();
+  } keys[] = {{kShift, kDelete, selected, &EditorWindow::onCut},
+              {kCtrl, kInsert, selected, &EditorWindow::onCopy},
+              {kShift, kInsert, filled, &EditorWindow::onPaste}};
+  for (const auto& key : keys) {
+    if (shift != key.shift || keyCode != key.key) continue;
+    keyCode = 0;
+    if (key.may()) (this->*key.command)();
+  }
+}
+
+// A link cut or copied here is a link again where it is pasted, leading to the same file.
+void EditorWindow::onCut() {
+  const std::vector<MarkOwner> owners = ownersInSelection();
+  const QString selected = textBox->SelText();
+  shared::CutSelection(*textBox, webloom_.runtime().clipboard());
+  noteTakenLinks(owners, selected);
+}
+
+void EditorWindow::onCopy() {
+  const std::vector<MarkOwner> owners = ownersInSelection();
+  shared::CopySelection(*textBox, webloom_.runtime().clipboard());
+  noteTakenLinks(owners, textBox->SelText());
+}
+
+// A cut the box refused leaves the clipboard as it was, and with it what was taken before.
+void EditorWindow::noteTakenLinks(const std::vector<MarkOwner>& owners, const QString& selected) {
+  const QString taken = webloom_.runtime().clipboard().GetText();
+  if (taken == selected) takenLinks_ = {taken, owners};
+}
+
+std::vector<MarkOwner> EditorWindow::ownersInSelection() const {
+  const QTextCursor selection = textBox->textCursor();
+  const QString text = selection.selectedText();
+  std::vector<MarkOwner> owners;
+  for (qsizetype at = text.indexOf(kLinkMark); at >= 0; at = text.indexOf(kLinkMark, at + 1)) {
+    owners.push_back(MarkOwnerAt(*textBox->document(), selection.selectionStart() + at));
+  }
+  return owners;
+}
+
+// The paste and the links it brings are one step for undo.
+void EditorWindow::onPaste() {
+  platform::Clipboard& clipboard = webloom_.runtime().clipboard();
+  const bool takenHere = clipboard.GetText() == takenLinks_.clipboardText;
+  const int from = textBox->textCursor().selectionStart();
+  textBox->asOneUndoStep([&] {
+    shared::PasteInto(*textBox, clipboard);
+    if (takenHere) restoreTakenLinks(from, textBox->textCursor().position());
+  });
+}
+
+// Each link pasted gets a number of its own, so a link pasted twice is two links.
+void EditorWindow::restoreTakenLinks(int from, int to) {
+  QTextCursor pasted(textBox->document());
+  pasted.setPosition(from);
+  pasted.setPosition(to, QTextCursor::KeepAnchor);
+  const QString text = pasted.selectedText();
+  if (platform::textpos::toWindowsText(text) != takenLinks_.clipboardText) return;
+  std::map<int, int> renumbered;
+  auto owner = takenLinks_.owners.cbegin();
+  for (qsizetype at = text.indexOf(kLinkMark); at >= 0 && owner != takenLinks_.owners.cend();
+       at = text.indexOf(kLinkMark, at + 1), ++owner) {
+    if (owner->side == MarkOwner::Side::None) continue;
+    const auto [number, fresh] = renumbered.try_emplace(owner->link, nextLink_);
+    if (fresh) ++nextLink_;
+    ownMark(from + static_cast<int>(at), {number->second, owner->side, owner->filePath});
+  }
 }
 
 // The box keeps its text without any link mark, and so without the links and their colours.

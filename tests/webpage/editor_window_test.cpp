@@ -224,7 +224,8 @@ TEST_F(EditorWindowTest, DeleteLinkTakesApartOnlyTheLinkTheCaretIsIn) {
 }
 
 // After every step the link table holds exactly the links the text shows, each with the file
-// chosen for it, and only their words look like links.
+// chosen for it, and only their words look like links; a link cut or copied is a link again
+// where it is pasted.
 TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
   const QString plain = "dog one\r\ndog two";
   const QString first = "`dog` one\r\ndog two";
@@ -264,6 +265,28 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
       {"undo the delete", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
       {"redo the delete", redo, "dog one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
       {"undo the delete again", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
+      {"cut the first link",
+       [&] {
+         select(0, 5);
+         QTest::keyClick(box(), Qt::Key_X, Qt::ControlModifier);
+       },
+       " one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
+      {"paste it at the end",
+       [&] {
+         box()->setSelStart(20);
+         QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+       },
+       " one\r\n`dog` two`dog`", {{"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
+      {"paste it at the start",
+       [&] {
+         box()->setSelStart(0);
+         QTest::keyClick(box(), Qt::Key_Insert, Qt::ShiftModifier);
+       },
+       both + "`dog`", {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
+      {"undo the second paste", undo, " one\r\n`dog` two`dog`",
+       {{"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
+      {"undo the first paste", undo, " one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
+      {"undo the cut", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
       {"undo the second link", undo, first, {{"dog", "/b/pic.txt"}}},
       {"undo the first link", undo, plain, {}},
       {"nothing more to undo", undo, plain, {}},
