@@ -66,8 +66,11 @@ void EditorWindow::markSelectionAsLink(const QString& selected, const QString& f
   const QString marked = kLinkMark + textBox->SelText() + kLinkMark;
   const int end = start + static_cast<int>(marked.size());
   const int link = nextLink_++;
+  bool linked = false;
   textBox->asOneUndoStep([&] {
     textBox->setSelText(marked);
+    // A box at the most it holds refuses the marks and says so; the words stay as they were.
+    if (textBox->SelStart() != end) return;
     textBox->setSelStart(start);
     textBox->setSelLength(end - start);
     textBox->setSelColor(platform::rtl::Color(kLinkColour));
@@ -75,7 +78,9 @@ void EditorWindow::markSelectionAsLink(const QString& selected, const QString& f
     const QTextCursor span = textBox->textCursor();
     ownMark(span.selectionStart(), {link, MarkOwner::Side::Opening, filePath});
     ownMark(span.selectionEnd() - 1, {link, MarkOwner::Side::Closing, filePath});
+    linked = true;
   });
+  if (!linked) return;
   textBox->setSelStart(end);
   typePlain();
 }

@@ -179,6 +179,21 @@ TEST_F(EditorWindowTest, TheHundredAndFirstLinkSaysTheTableIsFullAndLeavesTheTex
   EXPECT_TRUE(lastMessage().contains("100 links"));
 }
 
+TEST_F(EditorWindowTest, ABoxTooFullForTheMarksSaysSoAndLeavesTheWordsUnlinked) {
+  QString text;
+  while (text.size() < 8'000'000) text += "word ";
+  box()->setText(text);
+  select(5, 4);
+  interaction->answerSave("/w.txt").answerMessage(platform::vbOK);
+  editor().linkButton->click();
+  EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
+  EXPECT_EQ(0, editor().links().count());
+  EXPECT_EQ("word word ", box()->Text().left(10));
+  select(5, 4);
+  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
+  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+}
+
 TEST_F(EditorWindowTest, AutoLinkStartsOnlyForSelectionsOfTwoCharactersOrMore) {
   box()->setText("ab cd");
   editor().autoLinkCheck->click();
