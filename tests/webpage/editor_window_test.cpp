@@ -245,64 +245,50 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
   const QString plain = "dog one\r\ndog two";
   const QString first = "`dog` one\r\ndog two";
   const QString both = "`dog` one\r\n`dog` two";
+  const QString cut = " one\r\n`dog` two";
   box()->setText(plain);
-  const auto undo = [this] { QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier); };
+  using Link = std::pair<QString, QString>;  // the words and the file
+  const Link a{"dog", "/a"};
+  const Link b{"dog", "/b"};
+  const auto press = [this](int start, int length, Qt::Key key, Qt::KeyboardModifiers held) {
+    return std::function<void()>([=, this] {
+      select(start, length);
+      QTest::keyClick(box(), key, held);
+    });
+  };
+  const auto undo = press(0, 0, Qt::Key_Z, Qt::ControlModifier);
   const auto redo = [this] { box()->redo(); };
-  using Links = std::vector<std::pair<QString, QString>>;
+  const auto deleteLink = [this] {
+    box()->setSelStart(2);
+    editor().deleteLinkButton->click();
+  };
   const struct {
     const char* step;
     std::function<void()> act;
     QString text;
-    Links links;
+    std::vector<Link> links;
   } steps[] = {
-      {"link the first dog to a", [&] { link(0, 3, "/a/pic.txt"); }, first,
-       {{"dog", "/a/pic.txt"}}},
+      {"link the first dog to a", [&] { link(0, 3, "/a"); }, first, {a}},
       {"undo the link", undo, plain, {}},
-      {"redo the link", redo, first, {{"dog", "/a/pic.txt"}}},
+      {"redo the link", redo, first, {a}},
       {"undo it again", undo, plain, {}},
-      {"link the first dog to b", [&] { link(0, 3, "/b/pic.txt"); }, first,
-       {{"dog", "/b/pic.txt"}}},
-      {"link the second dog to a", [&] { link(11, 3, "/a/pic.txt"); }, both,
-       {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
-      {"type in the second link",
-       [&] {
-         box()->setSelStart(15);
-         QTest::keyClicks(box(), "s");
-       },
-       "`dog` one\r\n`dogs` two", {{"dog", "/b/pic.txt"}, {"dogs", "/a/pic.txt"}}},
-      {"undo the typing", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
-      {"delete the first link",
-       [&] {
-         box()->setSelStart(2);
-         editor().deleteLinkButton->click();
-       },
-       "dog one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
-      {"undo the delete", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
-      {"redo the delete", redo, "dog one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
-      {"undo the delete again", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
-      {"cut the first link",
-       [&] {
-         select(0, 5);
-         QTest::keyClick(box(), Qt::Key_X, Qt::ControlModifier);
-       },
-       " one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
-      {"paste it at the end",
-       [&] {
-         box()->setSelStart(20);
-         QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
-       },
-       " one\r\n`dog` two`dog`", {{"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
-      {"paste it at the start",
-       [&] {
-         box()->setSelStart(0);
-         QTest::keyClick(box(), Qt::Key_Insert, Qt::ShiftModifier);
-       },
-       both + "`dog`", {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
-      {"undo the second paste", undo, " one\r\n`dog` two`dog`",
-       {{"dog", "/a/pic.txt"}, {"dog", "/b/pic.txt"}}},
-      {"undo the first paste", undo, " one\r\n`dog` two", {{"dog", "/a/pic.txt"}}},
-      {"undo the cut", undo, both, {{"dog", "/b/pic.txt"}, {"dog", "/a/pic.txt"}}},
-      {"undo the second link", undo, first, {{"dog", "/b/pic.txt"}}},
+      {"link the first dog to b", [&] { link(0, 3, "/b"); }, first, {b}},
+      {"link the second dog to a", [&] { link(11, 3, "/a"); }, both, {b, a}},
+      {"type in the second link", press(15, 0, Qt::Key_S, Qt::NoModifier),
+       "`dog` one\r\n`dogs` two", {b, {"dogs", "/a"}}},
+      {"undo the typing", undo, both, {b, a}},
+      {"delete the first link", deleteLink, "dog one\r\n`dog` two", {a}},
+      {"undo the delete", undo, both, {b, a}},
+      {"redo the delete", redo, "dog one\r\n`dog` two", {a}},
+      {"undo the delete again", undo, both, {b, a}},
+      {"cut the first link", press(0, 5, Qt::Key_X, Qt::ControlModifier), cut, {a}},
+      {"paste it at the end", press(20, 0, Qt::Key_V, Qt::ControlModifier), cut + "`dog`", {a, b}},
+      {"paste it at the start", press(0, 0, Qt::Key_Insert, Qt::ShiftModifier), both + "`dog`",
+       {b, a, b}},
+      {"undo the second paste", undo, cut + "`dog`", {a, b}},
+      {"undo the first paste", undo, cut, {a}},
+      {"undo the cut", undo, both, {b, a}},
+      {"undo the second link", undo, first, {b}},
       {"undo the first link", undo, plain, {}},
       {"nothing more to undo", undo, plain, {}},
   };
@@ -310,7 +296,7 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
     step.act();
     const QString text = box()->Text();
     EXPECT_EQ(step.text, text) << step.step;
-    Links links;
+    std::vector<Link> links;
     for (int index = 0; index < editor().links().count(); ++index) {
       links.emplace_back(editor().links().row(index).text, editor().links().row(index).filePath);
     }

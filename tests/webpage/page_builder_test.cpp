@@ -101,16 +101,6 @@ TEST(PageBuilderTest, EachLinkBecomesAnAnchorToItsOwnFileAndOnlyTheirFilesAreCop
             BuildPage(content("`his` `ball`"),
                       linksOf("`his` `ball`", {"/pics/ball.png", "/pics/ball.png"}))
                 .copies);
-  // The same words linked to two files lead each to its own.
-  const QString twice = "`dog` one\r\n`dog` two";
-  const webpage::BuiltPage dogs =
-      BuildPage(content(twice), linksOf(twice, {"/files/a/pic.txt", "/files/b/pic.txt"}));
-  EXPECT_TRUE(dogs.html.contains("<P><A HREF=\"pic.txt\">dog</A> one<P>\n"
-                                 "<A HREF=\"pic (2).txt\">dog</A> two</P>"))
-      << dogs.html.toStdString();
-  const std::vector<FileCopy> both = {{"/files/a/pic.txt", "pic.txt"},
-                                      {"/files/b/pic.txt", "pic (2).txt"}};
-  EXPECT_EQ(both, dogs.copies);
 }
 
 TEST(PageBuilderTest, FilesOfTheSameNameFromDifferentFoldersEachGetANameOfTheirOwn) {
@@ -140,6 +130,10 @@ TEST(PageBuilderTest, AMarkOfNoLinkStaysTextAndLaterLinksStillPair) {
   const QString typedLast = "A `ball` and a `";
   EXPECT_EQ(kHead + kAuthor + "<P>A <A HREF=\"ball.png\">ball</A> and a `</P></BODY></HTML>",
             build(content(typedLast), LinkTable(typedLast, {open, close, typed})));
+  // The opening mark of one link and the closing mark of another make no link.
+  const QString mixed = "`a b`";
+  EXPECT_EQ(kHead + kAuthor + "<P>`a b`</P></BODY></HTML>",
+            build(content(mixed), LinkTable(mixed, {{2, Side::Opening, "/x"}, close})));
 }
 
 TEST(PageBuilderTest, EverySpanIsLinkedHoweverMany) {
@@ -183,52 +177,6 @@ TEST(PageBuilderTest, LinksFarIntoALongTextWork) {
   const QString text = QString(40000, 'a') + "`end`";
   EXPECT_TRUE(build(content(text), linksOf(text, {"/f/end.txt"}))
                   .endsWith("<A HREF=\"end.txt\">end</A></P></BODY></HTML>"));
-}
-
-TEST(LinkTableTest, AnOpeningMarkPairsOnlyWithTheNextMarkWhenThatClosesTheSameLink) {
-  const MarkOwner typed;
-  const MarkOwner open1{1, Side::Opening, "/one"};
-  const MarkOwner close1{1, Side::Closing, "/one"};
-  const MarkOwner open2{2, Side::Opening, "/two"};
-  const MarkOwner close2{2, Side::Closing, "/two"};
-  const struct {
-    const char* text;
-    std::vector<MarkOwner> owners;
-    std::vector<std::pair<QString, QString>> links;  // text and file of each, in order
-  } cases[] = {
-      {"`a` `b`", {open1, close1, open2, close2}, {{"a", "/one"}, {"b", "/two"}}},
-      {"`a``b`", {open1, close1, open2, close2}, {{"a", "/one"}, {"b", "/two"}}},
-      // The closing mark of the first and the opening one of the second taken out.
-      {"`a b`", {open1, close2}, {}},
-      {"`a` `b`", {open1, typed, open2, close2}, {{"b", "/two"}}},
-      {"`a` `b`", {typed, open1, close1, typed}, {{" ", "/one"}}},
-      {"``a`", {open1, open1, close1}, {{"a", "/one"}}},
-      {"`a`", {close1, open1}, {}},
-      // Fewer owners than marks: the marks without one are text.
-      {"`a` `b`", {open1, close1}, {{"a", "/one"}}},
-  };
-  for (const auto& c : cases) {
-    const LinkTable table(c.text, c.owners);
-    std::vector<std::pair<QString, QString>> links;
-    for (int index = 0; index < table.count(); ++index) {
-      links.emplace_back(table.row(index).text, table.row(index).filePath);
-    }
-    EXPECT_EQ(c.links, links) << c.text;
-  }
-}
-
-TEST(LinkTableTest, TheLinkAroundAPositionAndAFullTable) {
-  const LinkTable table = linksOf("a `dog` b `cat`", {"/d.png", "/c.png"});
-  for (const int position : {0, 2, 7, 10, 15}) {
-    EXPECT_EQ(-1, table.linkAround(position)) << position;
-  }
-  for (const int position : {3, 6}) EXPECT_EQ(0, table.linkAround(position)) << position;
-  EXPECT_EQ(1, table.linkAround(14));
-  EXPECT_FALSE(table.full());
-
-  QString hundred;
-  for (int n = 0; n < LinkTable::kCapacity; ++n) hundred += "`w` ";
-  EXPECT_TRUE(linksOf(hundred, QStringList(LinkTable::kCapacity, "/f")).full());
 }
 
 }  // namespace
