@@ -132,8 +132,9 @@ void EditorWindow::onDeleteLink() {
   });
 }
 
-// Ctrl+X, Ctrl+C and Ctrl+V, and the box's other keys for the same commands, which do nothing
-// without a selection or with an empty clipboard, as the box's own.
+// Ctrl+X, Ctrl+C and Ctrl+V run the window's clipboard commands, and so do Shift+Delete,
+// Ctrl+Insert and Shift+Insert, which do nothing without a selection or with an empty clipboard
+// as the box's own do: every way of cutting and pasting takes the links along.
 void EditorWindow::onTextKeyDown(int& keyCode, int shift) {
   shared::RunClipboardShortcut(
       keyCode, shift, {[this] { onCut(); }, [this] { onCopy(); }, [this] { onPaste(); }});
