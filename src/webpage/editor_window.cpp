@@ -8,7 +8,6 @@
 #include "platform/system/runtime_library.h"
 #include "shared/about_box.h"
 #include "shared/clipboard_handover.h"
-#include "shared/rich_edit.h"
 #include "shared/small_routines.h"
 #include "shared/tile_background.h"
 #include "shared/window_rules.h"
@@ -151,14 +150,7 @@ void EditorWindow::connectHandlers() {
     dispatch([this, keyAscii] { onTextKeyPress(keyAscii); });
   });
   QObject::connect(textBox, &platform::RichTextBox::KeyDown, this, [this](int& keyCode, int shift) {
-    dispatch([this, &keyCode, shift] {
-      platform::Clipboard& clipboard = webloom_.runtime().clipboard();
-      shared::RunClipboardShortcut(
-          keyCode, shift,
-          {[this, &clipboard] { shared::CutSelection(*textBox, clipboard); },
-           [this, &clipboard] { shared::CopySelection(*textBox, clipboard); },
-           [this, &clipboard] { shared::PasteInto(*textBox, clipboard); }});
-    });
+    dispatch([this, &keyCode, shift] { onTextKeyDown(keyCode, shift); });
   });
 }
 
@@ -182,7 +174,6 @@ void EditorWindow::onNew() {
   webloom_.links.audioFile.clear();
   for (platform::TextBox* box : {titleBarBox, paperTitleBox, authorBox}) box->setText(QString());
   textBox->setText(QString());
-  links_.clear();
   titleBarBox->setFocus();
 }
 

@@ -24,7 +24,8 @@ class EditorWindow : public platform::Form {
   using Context = Webloom;
   explicit EditorWindow(Webloom& program);
 
-  const LinkTable& links() const { return links_; }
+  // The links the text holds now.
+  LinkTable links() const;
 
   QLabel* titleBarLabel;
   platform::TextBox* titleBarBox;
@@ -81,10 +82,21 @@ class EditorWindow : public platform::Form {
 
   void linkSelectedText();
   void stripLinkMarks();
-  void markSelectionAsLink(const QString& selected);
+  void markSelectionAsLink(const QString& selected, const QString& filePath);
+  // Gives the mark at a document position its owner.
+  void ownMark(int position, const MarkOwner& owner);
   // Makes what is typed next at the caret plain: colour 0, no underline.
   void typePlain();
   void onTextKeyPress(int keyAscii);
+  void onTextKeyDown(int& keyCode, int shift);
+  void onCut();
+  void onCopy();
+  void onPaste();
+  // Notes the links of the selection that a cut or copy has just put on the clipboard.
+  void noteTakenLinks(const std::vector<MarkOwner>& owners, const QString& selected);
+  std::vector<MarkOwner> ownersInSelection() const;
+  // Makes the marks pasted between two document positions the links they were when taken.
+  void restoreTakenLinks(int from, int to);
   // The title and author, asked for when missing; false when either stays empty or the title
   // cannot name a folder.
   bool askForTitleAndAuthor();
@@ -93,7 +105,13 @@ class EditorWindow : public platform::Form {
   PageWriting writeShowingProgress(const BuiltPage& page, const QString& pageFolder, Build build);
 
   Webloom& webloom_;
-  LinkTable links_;
+  // The number the next link gets; no two links of this window share one.
+  int nextLink_ = 1;
+  // What the last cut or copy took: the clipboard's text then and the owners of its marks.
+  struct TakenLinks {
+    QString clipboardText;
+    std::vector<MarkOwner> owners;
+  } takenLinks_;
   // The preview folders this run has written, which Exit removes.
   QStringList previewFolders_;
 };

@@ -1,6 +1,13 @@
 // Marking spans of the text as links to files, and taking the marks away again.
+#include <QTextCharFormat>
+#include <functional>
+#include <map>
+
+#include "platform/system/clipboard.h"
 #include "platform/system/errors.h"
 #include "platform/system/runtime_library.h"
+#include "platform/text/text_positions.h"
+#include "shared/rich_edit.h"
 #include "webpage/editor_window.h"
 
 namespace webpage {
@@ -24,13 +31,17 @@ void EditorWindow::onLinkToText() {
   textBox->setFocus();
 }
 
+LinkTable EditorWindow::links() const {
+  return LinkTable(textBox->Text(), MarkOwnersIn(*textBox->document()));
+}
+
 void EditorWindow::linkSelectedText() {
   const QString selected = textBox->SelText();
   if (selected.isEmpty()) {
     webloom_.MsgBox(kHighlightFirst, platform::vbInformation);
     return;
   }
-  if (links_.full()) {
+  if (links().full()) {
     webloom_.MsgBox(kTableFull, platform::vbInformation);
     return;
   }
@@ -44,25 +55,43 @@ void EditorWindow::linkSelectedText() {
   fileDialog.Filter = QStringLiteral("All Files (*.*)|*.*");
   if (!fileDialog.TryShowSave()) return;
   if (fileDialog.FileName.isEmpty()) return;
-  markSelectionAsLink(selected);
-  links_.add(selected, fileDialog.FileName);
+  markSelectionAsLink(selected, fileDialog.FileName);
 }
 
 // A trailing blank stays outside the marks; further typing after the link is plain again. Undo
-// takes the marks and their look off in one step.
-void EditorWindow::markSelectionAsLink(const QString& selected) {
+// takes the marks, their look and so the link off in one step, and redo puts all back.
+void EditorWindow::markSelectionAsLink(const QString& selected, const QString& filePath) {
   if (selected.endsWith(QLatin1Char(' '))) textBox->setSelLength(textBox->SelLength() - 1);
   const int start = textBox->SelStart();
   const QString marked = kLinkMark + textBox->SelText() + kLinkMark;
+  const int end = start + static_cast<int>(marked.size());
+  const int link = nextLink_++;
+  bool linked = false;
   textBox->asOneUndoStep([&] {
     textBox->setSelText(marked);
+    // A box at the most it holds refuses the marks and says so; the words stay as they were.
+    if (textBox->SelStart() != end) return;
     textBox->setSelStart(start);
-    textBox->setSelLength(static_cast<int>(marked.size()));
+    textBox->setSelLength(end - start);
     textBox->setSelColor(platform::rtl::Color(kLinkColour));
     textBox->setSelUnderline(true);
+    const QTextCursor span = textBox->textCursor();
+    ownMark(span.selectionStart(), {link, MarkOwner::Side::Opening, filePath});
+    ownMark(span.selectionEnd() - 1, {link, MarkOwner::Side::Closing, filePath});
+    linked = true;
   });
-  textBox->setSelStart(start + static_cast<int>(marked.size()));
+  if (!linked) return;
+  textBox->setSelStart(end);
   typePlain();
+}
+
+void EditorWindow::ownMark(int position, const MarkOwner& owner) {
+  QTextCursor mark(textBox->document());
+  mark.setPosition(position);
+  mark.setPosition(position + 1, QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  SetMarkOwner(format, owner);
+  mark.mergeCharFormat(format);
 }
 
 void EditorWindow::typePlain() {
@@ -71,40 +100,129 @@ void EditorWindow::typePlain() {
 }
 
 // A character typed right after a link's closing mark is no part of the link, wherever the caret
-// came from.
+// came from. Only the character before the caret is looked at, so a key costs as much in a long
+// text as in a short one.
 void EditorWindow::onTextKeyPress(int keyAscii) {
-  if (keyAscii < 32 || textBox->SelLength() != 0) return;
-  const int caret = textBox->SelStart();
-  if (caret == 0) return;
-  const QString text = textBox->Text();
-  if (text.at(caret - 1) != kLinkMark) return;
-  for (const LinkSpan& span : FindLinkSpans(text, links_)) {
-    if (span.close == caret - 1) typePlain();
+  if (keyAscii < 32) return;
+  const QTextCursor caret = textBox->textCursor();
+  if (caret.hasSelection() || caret.position() == 0) return;
+  if (MarkOwnerAt(*textBox->document(), caret.position() - 1).side == MarkOwner::Side::Closing) {
+    typePlain();
   }
 }
 
-// Only a link the caret stands inside is taken apart: its marks go, its text turns plain and
-// its row is forgotten.
+// Only a link the caret stands inside is taken apart, in one step that undo takes back whole:
+// its marks go and its text turns plain.
 void EditorWindow::onDeleteLink() {
-  const QString text = textBox->Text();
-  const qsizetype caret = textBox->SelStart();
-  for (const LinkSpan& span : FindLinkSpans(text, links_)) {
-    if (caret <= span.open || caret > span.close) continue;
-    const QString inner = text.mid(span.open + 1, span.close - span.open - 1);
-    textBox->setSelStart(static_cast<int>(span.open));
-    textBox->setSelLength(static_cast<int>(span.close - span.open + 1));
-    textBox->setSelText(inner);
-    textBox->setSelStart(static_cast<int>(span.open));
-    textBox->setSelLength(static_cast<int>(inner.size()));
+  const LinkTable table = links();
+  const int index = table.linkAround(textBox->SelStart());
+  if (index < 0) return;
+  const int open = static_cast<int>(table.row(index).open);
+  const int close = static_cast<int>(table.row(index).close);
+  textBox->asOneUndoStep([&] {
+    for (const int mark : {close, open}) {
+      textBox->setSelStart(mark);
+      textBox->setSelLength(1);
+      textBox->setSelText(QString());
+    }
+    textBox->setSelStart(open);
+    textBox->setSelLength(close - open - 1);
     textBox->setSelColor(platform::rtl::Color(kPlainColour));
     textBox->setSelUnderline(false);
-    links_.remove(inner);
-    return;
+  });
+}
+
+// Ctrl+X, Ctrl+C and Ctrl+V run the window's clipboard commands, and so do Shift+Delete,
+// Ctrl+Insert and Shift+Insert, which do nothing without a selection or with an empty clipboard
+// as the box's own do: every way of cutting and pasting takes the links along.
+void EditorWindow::onTextKeyDown(int& keyCode, int shift) {
+  shared::RunClipboardShortcut(
+      keyCode, shift, {[this] { onCut(); }, [this] { onCopy(); }, [this] { onPaste(); }});
+  constexpr int kShift = 1;
+  constexpr int kCtrl = 2;
+  constexpr int kInsert = 45;
+  constexpr int kDelete = 46;
+  const auto selected = [this] { return textBox->SelLength() > 0; };
+  const auto filled = [this] {
+    const platform::Clipboard& clipboard = webloom_.runtime().clipboard();
+    return !clipboard.GetText().isEmpty() || !clipboard.GetRichText().isEmpty() ||
+           !clipboard.GetHtml().isEmpty();
+  };
+  const struct {
+    int shift;
+    int key;
+    std::function<bool()> may;
+    void (EditorWindow::*command)();
+  } keys[] = {{kShift, kDelete, selected, &EditorWindow::onCut},
+              {kCtrl, kInsert, selected, &EditorWindow::onCopy},
+              {kShift, kInsert, filled, &EditorWindow::onPaste}};
+  for (const auto& key : keys) {
+    if (shift != key.shift || keyCode != key.key) continue;
+    keyCode = 0;
+    if (key.may()) (this->*key.command)();
   }
 }
 
-// The box keeps its text without any link mark, and so without the links' colours; the link
-// table keeps its rows.
+// A link cut or copied here is a link again where it is pasted, leading to the same file.
+void EditorWindow::onCut() {
+  const std::vector<MarkOwner> owners = ownersInSelection();
+  const QString selected = textBox->SelText();
+  shared::CutSelection(*textBox, webloom_.runtime().clipboard());
+  noteTakenLinks(owners, selected);
+}
+
+void EditorWindow::onCopy() {
+  const std::vector<MarkOwner> owners = ownersInSelection();
+  shared::CopySelection(*textBox, webloom_.runtime().clipboard());
+  noteTakenLinks(owners, textBox->SelText());
+}
+
+// A cut the box refused leaves the clipboard as it was, and with it what was taken before.
+void EditorWindow::noteTakenLinks(const std::vector<MarkOwner>& owners, const QString& selected) {
+  const QString taken = webloom_.runtime().clipboard().GetText();
+  if (taken == selected) takenLinks_ = {taken, owners};
+}
+
+std::vector<MarkOwner> EditorWindow::ownersInSelection() const {
+  const QTextCursor selection = textBox->textCursor();
+  const QString text = selection.selectedText();
+  std::vector<MarkOwner> owners;
+  for (qsizetype at = text.indexOf(kLinkMark); at >= 0; at = text.indexOf(kLinkMark, at + 1)) {
+    owners.push_back(MarkOwnerAt(*textBox->document(), selection.selectionStart() + at));
+  }
+  return owners;
+}
+
+// The paste and the links it brings are one step for undo.
+void EditorWindow::onPaste() {
+  platform::Clipboard& clipboard = webloom_.runtime().clipboard();
+  const bool takenHere = clipboard.GetText() == takenLinks_.clipboardText;
+  const int from = textBox->textCursor().selectionStart();
+  textBox->asOneUndoStep([&] {
+    shared::PasteInto(*textBox, clipboard);
+    if (takenHere) restoreTakenLinks(from, textBox->textCursor().position());
+  });
+}
+
+// Each link pasted gets a number of its own, so a link pasted twice is two links.
+void EditorWindow::restoreTakenLinks(int from, int to) {
+  QTextCursor pasted(textBox->document());
+  pasted.setPosition(from);
+  pasted.setPosition(to, QTextCursor::KeepAnchor);
+  const QString text = pasted.selectedText();
+  if (platform::textpos::toWindowsText(text) != takenLinks_.clipboardText) return;
+  std::map<int, int> renumbered;
+  auto owner = takenLinks_.owners.cbegin();
+  for (qsizetype at = text.indexOf(kLinkMark); at >= 0 && owner != takenLinks_.owners.cend();
+       at = text.indexOf(kLinkMark, at + 1), ++owner) {
+    if (owner->side == MarkOwner::Side::None) continue;
+    const auto [number, fresh] = renumbered.try_emplace(owner->link, nextLink_);
+    if (fresh) ++nextLink_;
+    ownMark(from + static_cast<int>(at), {number->second, owner->side, owner->filePath});
+  }
+}
+
+// The box keeps its text without any link mark, and so without the links and their colours.
 void EditorWindow::stripLinkMarks() {
   QString text = textBox->Text();
   if (!text.contains(kLinkMark)) return;

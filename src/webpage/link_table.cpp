@@ -1,65 +1,83 @@
 #include "webpage/link_table.h"
 
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace webpage {
 namespace {
 
-bool isDeleted(const LinkRow& row) { return row.use == LinkRow::Use::Deleted; }
+constexpr int kLinkProperty = QTextFormat::UserProperty + 0x5701;
+constexpr int kSideProperty = QTextFormat::UserProperty + 0x5702;
+constexpr int kFileProperty = QTextFormat::UserProperty + 0x5703;
+
+MarkOwner ownerIn(const QTextCharFormat& format) {
+  const int side = format.intProperty(kSideProperty);
+  if (side != static_cast<int>(MarkOwner::Side::Opening) &&
+      side != static_cast<int>(MarkOwner::Side::Closing)) {
+    return {};
+  }
+  return {format.intProperty(kLinkProperty), static_cast<MarkOwner::Side>(side),
+          format.stringProperty(kFileProperty)};
+}
 
 }  // namespace
 
-bool LinkTable::full() const {
-  return count() >= kCapacity && std::none_of(rows_.cbegin(), rows_.cend(), isDeleted);
+void SetMarkOwner(QTextCharFormat& format, const MarkOwner& owner) {
+  format.setProperty(kLinkProperty, owner.link);
+  format.setProperty(kSideProperty, static_cast<int>(owner.side));
+  format.setProperty(kFileProperty, owner.filePath);
 }
 
-bool LinkTable::add(const QString& text, const QString& filePath) {
-  const LinkRow made{text, filePath, LinkRow::Use::Unused};
-  if (count() < kCapacity) {
-    rows_.push_back(made);
-    return true;
+MarkOwner MarkOwnerAt(const QTextDocument& document, int position) {
+  if (document.characterAt(position) != kLinkMark) return {};
+  const QTextBlock block = document.findBlock(position);
+  for (auto part = block.begin(); !part.atEnd(); ++part) {
+    if (part.fragment().contains(position)) return ownerIn(part.fragment().charFormat());
   }
-  const auto deleted = std::find_if(rows_.begin(), rows_.end(), isDeleted);
-  if (deleted == rows_.end()) return false;
-  *deleted = made;
-  return true;
+  return {};
 }
 
-int LinkTable::find(const QString& text) const {
-  const QString wanted = text.trimmed();
-  for (int index = 0; index < count(); ++index) {
-    const LinkRow& candidate = row(index);
-    if (!isDeleted(candidate) && candidate.text.trimmed() == wanted) return index;
+std::vector<MarkOwner> MarkOwnersIn(const QTextDocument& document) {
+  std::vector<MarkOwner> owners;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const qsizetype marks = part.fragment().text().count(kLinkMark);
+      if (marks > 0) {
+        owners.insert(owners.end(), static_cast<std::size_t>(marks),
+                      ownerIn(part.fragment().charFormat()));
+      }
+    }
   }
-  return -1;
+  return owners;
 }
 
-void LinkTable::markLinked(int index) {
-  rows_.at(static_cast<std::size_t>(index)).use = LinkRow::Use::Linked;
-}
-
-bool LinkTable::remove(const QString& text) {
-  const int index = find(text);
-  if (index < 0) return false;
-  rows_[static_cast<std::size_t>(index)] = {QString(), QString(), LinkRow::Use::Deleted};
-  return true;
-}
-
-QList<LinkSpan> FindLinkSpans(const QString& text, const LinkTable& table) {
-  QList<LinkSpan> spans;
-  qsizetype open = text.indexOf(kLinkMark);
-  while (open >= 0) {
-    const qsizetype close = text.indexOf(kLinkMark, open + 1);
-    if (close < 0) break;
-    const int row = table.find(text.mid(open + 1, close - open - 1));
-    if (row < 0) {
-      open = close;
+LinkTable::LinkTable(const QString& text, const std::vector<MarkOwner>& owners) {
+  std::vector<qsizetype> marks;
+  for (qsizetype at = text.indexOf(kLinkMark); at >= 0; at = text.indexOf(kLinkMark, at + 1)) {
+    marks.push_back(at);
+  }
+  const std::size_t known = std::min(marks.size(), owners.size());
+  for (std::size_t k = 0; k + 1 < known; ++k) {
+    const MarkOwner& opening = owners[k];
+    const MarkOwner& closing = owners[k + 1];
+    if (opening.side != MarkOwner::Side::Opening || closing.side != MarkOwner::Side::Closing ||
+        closing.link != opening.link) {
       continue;
     }
-    spans.append({open, close, row});
-    open = text.indexOf(kLinkMark, close + 1);
+    const qsizetype open = marks[k];
+    const qsizetype close = marks[k + 1];
+    rows_.push_back({open, close, text.mid(open + 1, close - open - 1), opening.filePath});
+    ++k;
   }
-  return spans;
+}
+
+int LinkTable::linkAround(qsizetype position) const {
+  for (int index = 0; index < count(); ++index) {
+    if (position > row(index).open && position <= row(index).close) return index;
+  }
+  return -1;
 }
 
 }  // namespace webpage

@@ -1,59 +1,63 @@
 #pragma once
 
 #include <QChar>
-#include <QList>
 #include <QString>
 #include <vector>
+
+class QTextCharFormat;
+class QTextDocument;
 
 namespace webpage {
 
 // The character that opens and closes a linked span in the text.
 inline constexpr QChar kLinkMark = u'`';
 
-// One linked span: its text as selected and the file it points to, kept apart so that any
-// characters in either survive.
-struct LinkRow {
-  enum class Use { Unused, Linked, Deleted };
-  QString text;  // as selected, a trailing blank included
+// What a link mark belongs to. A link's two marks carry its number, their side and its file in
+// their character format, so the link stays the one it was made as through every edit, undo
+// and redo, whatever other link shows the same words; a mark without them is plain text.
+struct MarkOwner {
+  enum class Side { None, Opening, Closing };
+  int link = 0;
+  Side side = Side::None;
   QString filePath;
-  // Linked once a page has linked a span to the row; from then on every page copies its file.
-  Use use = Use::Unused;
 };
 
-// The links of the document: rows are handed out in order; once all are handed out, the row of
-// a deleted link is handed out again, so the table holds as many links as its rows.
+// Writes the owner into a mark's format.
+void SetMarkOwner(QTextCharFormat& format, const MarkOwner& owner);
+// The owner of the character at a document position; no owner unless it is a link mark.
+MarkOwner MarkOwnerAt(const QTextDocument& document, int position);
+// The owners of the document's link marks, in the order the marks stand in its text.
+std::vector<MarkOwner> MarkOwnersIn(const QTextDocument& document);
+
+// One link as the text shows it: where its marks stand, the words between them, its file.
+struct LinkRow {
+  qsizetype open;
+  qsizetype close;
+  QString text;
+  QString filePath;
+};
+
+// The links of a text, in the order they stand in it.
 class LinkTable {
  public:
+  // As many links as a page holds.
   static constexpr int kCapacity = 100;
 
-  // Takes the next row, else the first deleted one; false when every row holds a link.
-  bool add(const QString& text, const QString& filePath);
-  bool full() const;
-  // The rows handed out, deleted ones included.
+  LinkTable() = default;
+  // Pairs the marks of `text`, whose owners `owners` gives in order: a link is an opening mark
+  // and the next mark, when that closes the same link. Any other mark is plain text, and the
+  // mark after it is tried as the next opening one, so the links after a stray mark still pair.
+  LinkTable(const QString& text, const std::vector<MarkOwner>& owners);
+
   int count() const { return static_cast<int>(rows_.size()); }
   const LinkRow& row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
-
-  // The first row not deleted whose text, trimmed, is `text` trimmed; -1 when there is none.
-  int find(const QString& text) const;
-  void markLinked(int index);
-  // Forgets the first row that find() gives for `text`; false when there is none.
-  bool remove(const QString& text);
-  void clear() { rows_.clear(); }
+  bool full() const { return count() >= kCapacity; }
+  // The link whose text holds `position`, counting the position just before its closing mark
+  // but not the one just before its opening mark; -1 when there is none.
+  int linkAround(qsizetype position) const;
 
  private:
   std::vector<LinkRow> rows_;
 };
-
-// A linked span: the positions of its two marks in the text and its row.
-struct LinkSpan {
-  qsizetype open;
-  qsizetype close;
-  int row;
-};
-
-// The linked spans of `text`. Marks pair from the left; a pair whose text names no row is no
-// link, and its closing mark is tried as the next opening one, so a mark typed by hand stays
-// plain text and the links after it still pair up.
-QList<LinkSpan> FindLinkSpans(const QString& text, const LinkTable& table);
 
 }  // namespace webpage

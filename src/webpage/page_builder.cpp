@@ -127,42 +127,37 @@ QString audioForm(const PageContent& content, const PageFiles& files) {
          escaped(content.audioButtonCaption, false, true) + QStringLiteral("\"></FORM>");
 }
 
-// The text with every linked span made an anchor.
-QString paragraphs(const QString& text, const QList<LinkSpan>& spans, const LinkTable& links,
-                   const PageFiles& files) {
+// The text with every link made an anchor.
+QString paragraphs(const QString& text, const LinkTable& links, const PageFiles& files) {
   QString out;
   qsizetype done = 0;
-  for (const LinkSpan& span : spans) {
-    const QString shown = text.mid(span.open + 1, span.close - span.open - 1);
-    out += paragraphTextOf(text.mid(done, span.open - done));
-    out += anchor(files.nameOf(links.row(span.row).filePath), paragraphTextOf(shown));
-    done = span.close + 1;
+  for (int index = 0; index < links.count(); ++index) {
+    const LinkRow& link = links.row(index);
+    out += paragraphTextOf(text.mid(done, link.open - done));
+    out += anchor(files.nameOf(link.filePath), paragraphTextOf(link.text));
+    done = link.close + 1;
   }
   out += paragraphTextOf(text.mid(done));
   return kParagraph + out + QStringLiteral("</P>");
 }
 
-// The author file, the audio file, then the file of every row ever linked, in row order.
+// The author file, the audio file, then the file of each link, in the order of the text.
 PageFiles linkedFiles(const PageContent& content, const LinkTable& links) {
   PageFiles files;
   if (!content.authorLinkFile.isEmpty()) files.add(content.authorLinkFile);
   if (!content.audioFile.isEmpty()) files.add(content.audioFile);
-  for (int index = 0; index < links.count(); ++index) {
-    if (links.row(index).use == LinkRow::Use::Linked) files.add(links.row(index).filePath);
-  }
+  for (int index = 0; index < links.count(); ++index) files.add(links.row(index).filePath);
   return files;
 }
 
 }  // namespace
 
-BuiltPage BuildPage(const PageContent& content, LinkTable& links) {
-  const QList<LinkSpan> spans = FindLinkSpans(content.text, links);
-  for (const LinkSpan& span : spans) links.markLinked(span.row);
+BuiltPage BuildPage(const PageContent& content, const LinkTable& links) {
   const PageFiles files = linkedFiles(content, links);
   BuiltPage page;
   page.html = kDocumentType + head(content) + paperHeading(content) +
               authorHeading(content, files) + audioForm(content, files) +
-              paragraphs(content.text, spans, links, files) + QStringLiteral("</BODY></HTML>");
+              paragraphs(content.text, links, files) + QStringLiteral("</BODY></HTML>");
   page.copies = files.copies();
   return page;
 }

@@ -29,17 +29,17 @@ struct FileCopy {
 
 struct BuiltPage {
   QString html;  // one line, without its line end
-  // The author file, the audio file, then the file of every row ever linked, in row order.
+  // The author file, the audio file, then the file of each link, in the order of the text.
   std::vector<FileCopy> copies;
 };
 
 // The page's file name inside its folder.
 inline const QString kPageFileName = QStringLiteral("click_me.html");
 
-// Builds the page. The rows linked are marked so in the table, and stay so for later pages.
-// The page is plain ASCII: markup characters in the texts are escaped and every other character
+// Builds the page; `links` are the links of `content.text`, and their files are the only ones
+// it copies besides the author and audio files. The page is plain ASCII: markup characters in the texts are escaped and every other character
 // is written as a character reference, so a browser shows it whatever encoding it assumes.
-BuiltPage BuildPage(const PageContent& content, LinkTable& links);
+BuiltPage BuildPage(const PageContent& content, const LinkTable& links);
 
 // The bytes of the page file: the page and a CR LF.
 QByteArray PageFileBytes(const BuiltPage& page);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTextCursor>
+#include <functional>
 
 #include "platform/files/locations.h"
 #include "platform/system/runtime_library.h"
@@ -22,7 +23,6 @@ using platform::RichTextBox;
 using testing_support::PromptKind;
 using webpage::AuthorAudioDialog;
 using webpage::EditorWindow;
-using webpage::LinkRow;
 
 class EditorWindowTest : public testing_support::RuntimeTest {
  protected:
@@ -83,7 +83,7 @@ TEST_F(EditorWindowTest, LinkToTextMarksTheSelectionAndRecordsTheRow) {
   EXPECT_EQ(4, dialog.Flags);
   EXPECT_EQ("`Rex` likes his ball.", box()->Text());
   ASSERT_EQ(1, editor().links().count());
-  EXPECT_EQ("Rex ", editor().links().row(0).text);
+  EXPECT_EQ("Rex", editor().links().row(0).text);
   EXPECT_EQ("/pics/rex.jpg", editor().links().row(0).filePath);
   select(1, 3);
   EXPECT_EQ(platform::rtl::Color(0xFF0000), box()->SelColor());
@@ -161,23 +161,37 @@ TEST_F(EditorWindowTest, TheHundredAndFirstLinkSaysTheTableIsFullAndLeavesTheTex
   EXPECT_EQ(before, box()->Text());
   EXPECT_EQ(100, editor().links().count());
 
-  // With one link deleted the document holds 99, and the next link takes the freed row.
+  // With one link deleted the document holds 99, and may take one more.
   box()->setSelStart(16);
   editor().deleteLinkButton->click();
   ASSERT_EQ(before.size() - 2, box()->Text().size());
-  EXPECT_EQ(LinkRow::Use::Deleted, editor().links().row(0).use);
+  EXPECT_EQ(99, editor().links().count());
   const std::size_t messagesBefore = messages().size();
   link(299, 2, "/new.txt");
   EXPECT_EQ(messagesBefore, messages().size());
   EXPECT_EQ("`aa`", box()->Text().mid(299, 4));
-  EXPECT_EQ("aa", editor().links().row(0).text);
-  EXPECT_EQ("/new.txt", editor().links().row(0).filePath);
-  EXPECT_EQ(100, editor().links().count());
-  // Now all 100 hold links again.
+  ASSERT_EQ(100, editor().links().count());
+  EXPECT_EQ("aa", editor().links().row(99).text);
+  EXPECT_EQ("/new.txt", editor().links().row(99).filePath);
   select(310, 1);
   interaction->answerMessage(platform::vbOK);
   editor().linkButton->click();
   EXPECT_TRUE(lastMessage().contains("100 links"));
+}
+
+TEST_F(EditorWindowTest, ABoxTooFullForTheMarksSaysSoAndLeavesTheWordsUnlinked) {
+  QString text;
+  while (text.size() < 8'000'000) text += "word ";
+  box()->setText(text);
+  select(5, 4);
+  interaction->answerSave("/w.txt").answerMessage(platform::vbOK);
+  editor().linkButton->click();
+  EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
+  EXPECT_EQ(0, editor().links().count());
+  EXPECT_EQ("word word ", box()->Text().left(10));
+  select(5, 4);
+  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
+  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
 }
 
 TEST_F(EditorWindowTest, AutoLinkStartsOnlyForSelectionsOfTwoCharactersOrMore) {
@@ -217,11 +231,124 @@ TEST_F(EditorWindowTest, DeleteLinkTakesApartOnlyTheLinkTheCaretIsIn) {
   box()->setSelStart(4);
   editor().deleteLinkButton->click();
   EXPECT_EQ("a dog b `cat`", box()->Text());
-  EXPECT_EQ(LinkRow::Use::Deleted, editor().links().row(0).use);
-  EXPECT_EQ("/c.png", editor().links().row(1).filePath);
+  ASSERT_EQ(1, editor().links().count());
+  EXPECT_EQ("/c.png", editor().links().row(0).filePath);
   select(2, 3);
   EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
   EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+}
+
+// After every step the link table holds exactly the links the text shows, each with the file
+// chosen for it, and only their words look like links; a link cut or copied is a link again
+// where it is pasted.
+TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
+  const QString plain = "dog one\r\ndog two";
+  const QString first = "`dog` one\r\ndog two";
+  const QString both = "`dog` one\r\n`dog` two";
+  const QString cut = " one\r\n`dog` two";
+  box()->setText(plain);
+  using Link = std::pair<QString, QString>;  // the words and the file
+  const Link a{"dog", "/a"};
+  const Link b{"dog", "/b"};
+  const auto press = [this](int start, int length, Qt::Key key, Qt::KeyboardModifiers held) {
+    return std::function<void()>([=, this] {
+      select(start, length);
+      QTest::keyClick(box(), key, held);
+    });
+  };
+  const auto undo = press(0, 0, Qt::Key_Z, Qt::ControlModifier);
+  const auto redo = [this] { box()->redo(); };
+  const auto deleteLink = [this] {
+    box()->setSelStart(2);
+    editor().deleteLinkButton->click();
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    QString text;
+    std::vector<Link> links;
+  } steps[] = {
+      {"link the first dog to a", [&] { link(0, 3, "/a"); }, first, {a}},
+      {"undo the link", undo, plain, {}},
+      {"redo the link", redo, first, {a}},
+      {"undo it again", undo, plain, {}},
+      {"link the first dog to b", [&] { link(0, 3, "/b"); }, first, {b}},
+      {"link the second dog to a", [&] { link(11, 3, "/a"); }, both, {b, a}},
+      {"type in the second link", press(15, 0, Qt::Key_S, Qt::NoModifier),
+       "`dog` one\r\n`dogs` two", {b, {"dogs", "/a"}}},
+      {"undo the typing", undo, both, {b, a}},
+      {"delete the first link", deleteLink, "dog one\r\n`dog` two", {a}},
+      {"undo the delete", undo, both, {b, a}},
+      {"redo the delete", redo, "dog one\r\n`dog` two", {a}},
+      {"undo the delete again", undo, both, {b, a}},
+      {"cut the first link", press(0, 5, Qt::Key_X, Qt::ControlModifier), cut, {a}},
+      {"paste it at the end", press(20, 0, Qt::Key_V, Qt::ControlModifier), cut + "`dog`", {a, b}},
+      {"paste it at the start", press(0, 0, Qt::Key_Insert, Qt::ShiftModifier), both + "`dog`",
+       {b, a, b}},
+      {"undo the second paste", undo, cut + "`dog`", {a, b}},
+      {"undo the first paste", undo, cut, {a}},
+      {"undo the cut", undo, both, {b, a}},
+      {"undo the second link", undo, first, {b}},
+      {"undo the first link", undo, plain, {}},
+      {"nothing more to undo", undo, plain, {}},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    const QString text = box()->Text();
+    EXPECT_EQ(step.text, text) << step.step;
+    std::vector<Link> links;
+    for (int index = 0; index < editor().links().count(); ++index) {
+      links.emplace_back(editor().links().row(index).text, editor().links().row(index).filePath);
+    }
+    EXPECT_EQ(step.links, links) << step.step;
+    for (qsizetype at = text.indexOf("dog"); at >= 0; at = text.indexOf("dog", at + 1)) {
+      const bool linked = at > 0 && text.at(at - 1) == webpage::kLinkMark;
+      select(static_cast<int>(at), 3);
+      EXPECT_EQ(linked ? RichTextBox::Tri::True : RichTextBox::Tri::False, box()->SelUnderline())
+          << step.step << " at " << at;
+      EXPECT_EQ(platform::rtl::Color(linked ? 0xFF0000 : 0), box()->SelColor())
+          << step.step << " at " << at;
+    }
+  }
+}
+
+// Each link leads to the file chosen for it, and a page copies the files its own text links,
+// whatever earlier texts linked or earlier saves did.
+TEST_F(EditorWindowTest, APageLinksEachLinkToItsFileAndCopiesOnlyTheFilesOfItsText) {
+  const QString a = writeFile("files/a/pic.txt", "A");
+  const QString b = writeFile("files/b/pic.txt", "B");
+  editor().paperTitleBox->setText("Dogs");
+  editor().authorBox->setText("Ann Lee");
+  box()->setText("dog one\r\ndog two");
+  link(0, 3, a);
+  QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+  link(0, 3, b);
+  link(11, 3, a);
+  const auto saveInto = [this](const QString& folder) {
+    QDir().mkpath(folder);
+    interaction->answerFolder(folder).answerMessage(platform::vbOK);
+    editor().saveHtmlButton->click();
+  };
+  saveInto(path("web"));
+  EXPECT_TRUE(readFile(path("web/Dogs/click_me.html"))
+                  .contains("<P><A HREF=\"pic.txt\">dog</A> one<P>\n"
+                            "<A HREF=\"pic (2).txt\">dog</A> two</P>"));
+  EXPECT_EQ("B", readFile(path("web/Dogs/pic.txt")));
+  EXPECT_EQ("A", readFile(path("web/Dogs/pic (2).txt")));
+
+  // A linked file that has gone fails the save; a text without links then saves alone.
+  const QString gone = writeFile("files/start.txt", "S");
+  box()->setText("start here");
+  link(0, 5, gone);
+  QFile::remove(gone);
+  saveInto(path("failed"));
+  EXPECT_EQ(platform::vbCritical, messages().back().style);
+  interaction->answerOpen(writeFile("story.txt", "No links here."));
+  editor().openButton->click();
+  saveInto(path("later"));
+  EXPECT_TRUE(lastMessage().startsWith("Your web page was successfully created."))
+      << lastMessage().toStdString();
+  EXPECT_EQ(QStringList{"click_me.html"}, testing_support::entries(path("later/Dogs")));
 }
 
 TEST_F(EditorWindowTest, NewAsksAndClearsEverythingButTheButtonCaption) {
@@ -272,7 +399,7 @@ TEST_F(EditorWindowTest, SaveAsTextWritesThePlainTextWithoutMarks) {
   EXPECT_EQ("My dog\r\nis big.\r\n", readFile(path("dogs.txt")));
   EXPECT_EQ(QString("My dog\r\nis big.") + QChar::ObjectReplacementCharacter, box()->Text());
   EXPECT_EQ(" Webloom   " + path("dogs.txt"), editor().Caption());
-  EXPECT_EQ(1, editor().links().count());
+  EXPECT_EQ(0, editor().links().count());
 
   // A file that cannot be written is reported, and the title stays.
   interaction->answerSave(path("no/such/folder/dogs.txt")).answerMessage(platform::vbOK);

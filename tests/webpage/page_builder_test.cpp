@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 namespace {
 
 using webpage::BuildPage;
 using webpage::FileCopy;
-using webpage::LinkRow;
 using webpage::LinkTable;
+using webpage::MarkOwner;
 using webpage::PageContent;
+using Side = MarkOwner::Side;
 
 const QString kHead = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC\"-//W3CDTD HTML 3.0//EN\"><HTML><HEAD><TITLE>Essays</TITLE></HEAD>"
@@ -25,16 +28,27 @@ PageContent content(const QString& text) {
   return page;
 }
 
-QString build(const PageContent& page, LinkTable& links) { return BuildPage(page, links).html; }
-QString build(const QString& text) {
-  LinkTable links;
-  return build(content(text), links);
+// The owners of the marks of links 1, 2, ... in a row, each link leading to the next file.
+std::vector<MarkOwner> owners(const QStringList& files) {
+  std::vector<MarkOwner> marks;
+  for (int link = 1; link <= files.size(); ++link) {
+    marks.push_back({link, Side::Opening, files[link - 1]});
+    marks.push_back({link, Side::Closing, files[link - 1]});
+  }
+  return marks;
 }
+LinkTable linksOf(const QString& text, const QStringList& files) {
+  return LinkTable(text, owners(files));
+}
+
+QString build(const PageContent& page, const LinkTable& links) {
+  return BuildPage(page, links).html;
+}
+QString build(const QString& text) { return build(content(text), LinkTable()); }
 
 TEST(PageBuilderTest, APlainPageIsOneLineOfTheFixedPiecesJoined) {
   EXPECT_EQ(kHead + kAuthor + "<P>Rex is a dog.</P></BODY></HTML>", build("Rex is a dog."));
-  LinkTable links;
-  const webpage::BuiltPage page = BuildPage(content("x"), links);
+  const webpage::BuiltPage page = BuildPage(content("x"), LinkTable());
   EXPECT_EQ((page.html + "\r\n").toUtf8(), webpage::PageFileBytes(page));
   EXPECT_TRUE(page.copies.empty());
 }
@@ -54,7 +68,7 @@ TEST(PageBuilderTest, TheAuthorLinkAndTheAudioFormHaveTheirExactForm) {
   page.authorLinkFile = "/home/ann/me/about me.html";
   page.audioFile = "/home/ann/sounds/bark.wav";
   page.audioButtonCaption = "Hear Rex";
-  LinkTable links;
+  const LinkTable links;
   const webpage::BuiltPage built = BuildPage(page, links);
   EXPECT_EQ(kHead +
                 "<H2><CENTER><FONT COLOR=\"#DC143C\"><A HREF=\"about me.html\">Ann Lee</A></FONT>"
@@ -71,12 +85,10 @@ TEST(PageBuilderTest, TheAuthorLinkAndTheAudioFormHaveTheirExactForm) {
   EXPECT_EQ(1, build(page, links).count("<FORM"));
 }
 
-TEST(PageBuilderTest, MarkedSpansBecomeAnchorsAndTheirRowsStayLinked) {
-  LinkTable links;
-  ASSERT_TRUE(links.add("Rex ", "/pics/rex.jpg"));  // selected with its trailing blank
-  ASSERT_TRUE(links.add("ball", "/pics/ball.png"));
-  ASSERT_TRUE(links.add("cat", "/pics/cat.png"));
-  const webpage::BuiltPage page = BuildPage(content("`Rex` likes his `ball`."), links);
+TEST(PageBuilderTest, EachLinkBecomesAnAnchorToItsOwnFileAndOnlyTheirFilesAreCopied) {
+  const QString text = "`Rex` likes his `ball`.";
+  const webpage::BuiltPage page =
+      BuildPage(content(text), linksOf(text, {"/pics/rex.jpg", "/pics/ball.png"}));
   EXPECT_EQ(kHead + kAuthor +
                 "<P><A HREF=\"rex.jpg\">Rex</A> likes his <A HREF=\"ball.png\">ball</A>.</P>"
                 "</BODY></HTML>",
@@ -84,23 +96,19 @@ TEST(PageBuilderTest, MarkedSpansBecomeAnchorsAndTheirRowsStayLinked) {
   const std::vector<FileCopy> expected = {{"/pics/rex.jpg", "rex.jpg"},
                                           {"/pics/ball.png", "ball.png"}};
   EXPECT_EQ(expected, page.copies);
-  EXPECT_EQ(LinkRow::Use::Unused, links.row(2).use);
   // The same file linked from two spans is copied once.
-  links.add("his", "/pics/ball.png");
-  EXPECT_EQ(expected, BuildPage(content("`his` `ball`"), links).copies);
-  // Once linked, a row's file is copied by later pages too.
-  EXPECT_EQ(expected, BuildPage(content("No links now."), links).copies);
+  EXPECT_EQ(std::vector<FileCopy>{expected[1]},
+            BuildPage(content("`his` `ball`"),
+                      linksOf("`his` `ball`", {"/pics/ball.png", "/pics/ball.png"}))
+                .copies);
 }
 
 TEST(PageBuilderTest, FilesOfTheSameNameFromDifferentFoldersEachGetANameOfTheirOwn) {
   PageContent page = content("`Rex` and `Max` and `Bo` and `Al`");
   page.audioFile = "/sounds/Dog.JPG";
-  LinkTable links;
-  links.add("Rex", "/files/dog.jpg");
-  links.add("Max", "/other/dog.jpg");
-  links.add("Bo", "/files/dog.jpg");
-  links.add("Al", "/web/click_me.html");
-  const webpage::BuiltPage built = BuildPage(page, links);
+  const webpage::BuiltPage built = BuildPage(
+      page, linksOf(page.text,
+                    {"/files/dog.jpg", "/other/dog.jpg", "/files/dog.jpg", "/web/click_me.html"}));
   EXPECT_TRUE(built.html.contains("<P><A HREF=\"dog (2).jpg\">Rex</A> and <A HREF=\"dog (3).jpg\">"
                                   "Max</A> and <A HREF=\"dog (2).jpg\">Bo</A> and "
                                   "<A HREF=\"click_me (2).html\">Al</A></P>"))
@@ -112,23 +120,30 @@ TEST(PageBuilderTest, FilesOfTheSameNameFromDifferentFoldersEachGetANameOfTheirO
   EXPECT_EQ(expected, built.copies);
 }
 
-TEST(PageBuilderTest, ALoneOrUnknownMarkStaysTextAndLaterLinksStillPair) {
-  LinkTable links;
-  links.add("ball", "/pics/ball.png");
+TEST(PageBuilderTest, AMarkOfNoLinkStaysTextAndLaterLinksStillPair) {
+  const MarkOwner typed;
+  const MarkOwner open{1, Side::Opening, "/pics/ball.png"};
+  const MarkOwner close{1, Side::Closing, "/pics/ball.png"};
+  const QString typedFirst = "It`s a `ball`.";
   EXPECT_EQ(kHead + kAuthor + "<P>It`s a <A HREF=\"ball.png\">ball</A>.</P></BODY></HTML>",
-            build(content("It`s a `ball`."), links));
+            build(content(typedFirst), LinkTable(typedFirst, {typed, open, close})));
+  const QString typedLast = "A `ball` and a `";
   EXPECT_EQ(kHead + kAuthor + "<P>A <A HREF=\"ball.png\">ball</A> and a `</P></BODY></HTML>",
-            build(content("A `ball` and a `"), links));
+            build(content(typedLast), LinkTable(typedLast, {open, close, typed})));
+  // The opening mark of one link and the closing mark of another make no link.
+  const QString mixed = "`a b`";
+  EXPECT_EQ(kHead + kAuthor + "<P>`a b`</P></BODY></HTML>",
+            build(content(mixed), LinkTable(mixed, {{2, Side::Opening, "/x"}, close})));
 }
 
 TEST(PageBuilderTest, EverySpanIsLinkedHoweverMany) {
-  LinkTable links;
   QString text;
+  QStringList files;
   for (int n = 0; n < 12; ++n) {
-    links.add(QString("w%1").arg(n), QString("/f/%1.txt").arg(n));
+    files.append(QString("/f/%1.txt").arg(n));
     text += QString("`w%1` ").arg(n);
   }
-  const QString page = build(content(text), links);
+  const QString page = build(content(text), linksOf(text, files));
   EXPECT_EQ(12, page.count("<A HREF="));
   EXPECT_FALSE(page.contains('`'));
 }
@@ -140,10 +155,8 @@ TEST(PageBuilderTest, TextIsEscapedAndNonAsciiBecomesCharacterReferences) {
   page.author = "Zo\u00eb";
   page.audioFile = "/s/\"odd\" #1?.wav";
   page.audioButtonCaption = "Say \"hi\"";
-  LinkTable links;
-  links.add("x<y", "/p/na\u00efve & <b>.txt");
   page.text = "`x<y` " + page.text;
-  const QString html = build(page, links);
+  const QString html = build(page, linksOf(page.text, {"/p/na\u00efve & <b>.txt"}));
   EXPECT_TRUE(html.contains("<TITLE>A&amp;B</TITLE>"));
   EXPECT_TRUE(html.contains("#0000CD\">&lt;b&gt;</FONT>"));
   EXPECT_TRUE(html.contains("#DC143C\">Zo&#235;</FONT>"));
@@ -161,43 +174,9 @@ TEST(PageBuilderTest, APictureInTheTextLeavesNoMarkOnThePage) {
 }
 
 TEST(PageBuilderTest, LinksFarIntoALongTextWork) {
-  LinkTable links;
-  links.add("end", "/f/end.txt");
   const QString text = QString(40000, 'a') + "`end`";
-  EXPECT_TRUE(
-      build(content(text), links).endsWith("<A HREF=\"end.txt\">end</A></P></BODY></HTML>"));
-}
-
-TEST(LinkTableTest, HoldsAHundredRowsMatchesTrimmedAndForgetsDeletedOnes) {
-  LinkTable links;
-  for (int n = 0; n < LinkTable::kCapacity; ++n)
-    ASSERT_TRUE(links.add(QString("w%1").arg(n), "/f"));
-  EXPECT_TRUE(links.full());
-  EXPECT_FALSE(links.add("more", "/f"));
-  EXPECT_EQ(100, links.count());
-  // A deleted row is handed out again once the table is full.
-  EXPECT_TRUE(links.remove("w41"));
-  EXPECT_TRUE(links.remove("w7"));
-  EXPECT_FALSE(links.full());
-  EXPECT_TRUE(links.add("more", "/more"));
-  EXPECT_EQ(7, links.find("more"));
-  EXPECT_TRUE(links.add("again", "/again"));
-  EXPECT_EQ(41, links.find("again"));
-  EXPECT_EQ(LinkRow::Use::Unused, links.row(41).use);
-  EXPECT_TRUE(links.full());
-  EXPECT_FALSE(links.add("too many", "/f"));
-  EXPECT_EQ(100, links.count());
-
-  LinkTable twice;
-  twice.add("dog ", "/a");
-  twice.add("dog", "/b");
-  EXPECT_EQ(0, twice.find(" dog"));
-  EXPECT_TRUE(twice.remove("dog"));
-  EXPECT_EQ(1, twice.find("dog"));
-  EXPECT_EQ(LinkRow::Use::Deleted, twice.row(0).use);
-  EXPECT_TRUE(twice.remove("dog"));
-  EXPECT_FALSE(twice.remove("dog"));
-  EXPECT_EQ(-1, twice.find(""));
+  EXPECT_TRUE(build(content(text), linksOf(text, {"/f/end.txt"}))
+                  .endsWith("<A HREF=\"end.txt\">end</A></P></BODY></HTML>"));
 }
 
 }  // namespace

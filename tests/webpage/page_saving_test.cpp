@@ -301,7 +301,8 @@ TEST_F(PageSavingTest, ASaveIntoAFolderAnotherSaveIsWritingIsToldSo) {
 TEST_F(PageSavingTest, AFailedSaveOverAnEarlierPageLeavesItAndItsFilesAsTheyWere) {
   writeDocument();
   saveInto(path("web"));
-  editor().textBox->setText("New words.");
+  editor().textBox->setSelStart(0);
+  editor().textBox->setSelText("New words. ");
   QFile::remove(picture);
   interaction->answerFolder(path("web"))
       .answerMessage(platform::vbYes)
