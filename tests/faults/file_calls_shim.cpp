@@ -89,6 +89,8 @@ Action enter(State& s, const char* function, const std::string& path) {
         return {Action::Fail, EIO};
       case Fault::DiskFull:
         return {Action::Fail, ENOSPC};
+      case Fault::Refused:
+        return {Action::Fail, EACCES};
       case Fault::ShortWrite:
         if (!isWrite(function)) return {};
         s.failNextWrite = true;

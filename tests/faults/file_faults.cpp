@@ -27,6 +27,8 @@ const char* nameOf(Fault fault) {
       return "ShortWrite";
     case Fault::Kill:
       return "Kill";
+    case Fault::Refused:
+      return "Refused";
   }
   return "";
 }

@@ -13,7 +13,7 @@
 // opened there, so that a save's calls are counted the same on every run.
 namespace faults {
 
-enum class Fault { IoError, DiskFull, ShortWrite, Kill };
+enum class Fault { IoError, DiskFull, ShortWrite, Kill, Refused };
 
 struct FileCall {
   std::string function;  // "open", "write", "fsync", "rename", ...
@@ -29,6 +29,8 @@ std::vector<FileCall> fileCalls(const QString& folder, const std::function<void(
 //  ShortWrite: a write takes half its bytes, and the next watched write fails with ENOSPC;
 //  Kill: the process ends just before that call. `save` then runs in a forked child, and
 //        runWithFault returns once the child has ended.
+//  Refused: the call fails with EACCES, as where a folder may not be written to (also for root,
+//        whom the system lets through); faultsFor offers it for no call.
 void runWithFault(const QString& folder, std::size_t index, Fault fault,
                   const std::function<void()>& save);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "faults/file_faults.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/textfile.h"
 #include "shared/file_services.h"
 
@@ -111,3 +112,30 @@ TEST(SaveFaults, CopyingAFileOverAnEarlierCopyOrAFirstTime) {
 }
 
 }  // namespace
+
+// A writable file in a folder that refuses new files is written in place, when the disk has room.
+TEST(SaveFaults, AFolderThatRefusesNewFilesGetsTheFileWrittenInPlace) {
+  QTemporaryDir folder;
+  const QString path = QDir(folder.path()).filePath("doc.txt");
+  put(path, kOld);
+  QString failure = "not run";
+  faults::runWithFault(folder.path(), 0, Fault::Refused,
+                       [&] { failure = platform::textfile::writeBytesAtomic(path, kNew); });
+  EXPECT_EQ(failure, QString());
+  EXPECT_EQ(faults::snapshot(folder.path()), (std::map<QString, QByteArray>{{"doc.txt", kNew}}));
+
+  platform::files::AtomicFile tooLarge(path);
+  bool opened = true;
+  faults::runWithFault(folder.path(), 0, Fault::Refused,
+                       [&] { opened = tooLarge.open(qint64(1) << 60); });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(tooLarge.errorNumber(), ENOSPC);
+  EXPECT_EQ(faults::snapshot(folder.path()), (std::map<QString, QByteArray>{{"doc.txt", kNew}}));
+
+  // A new file there is refused as the folder refuses it.
+  faults::runWithFault(folder.path(), 0, Fault::Refused, [&] {
+    failure = platform::textfile::writeBytesAtomic(QDir(folder.path()).filePath("new.txt"), kNew);
+  });
+  EXPECT_TRUE(failure.startsWith("Could not save ")) << failure.toStdString();
+  EXPECT_EQ(faults::snapshot(folder.path()).size(), 1u);
+}
