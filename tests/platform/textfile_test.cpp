@@ -212,6 +212,14 @@ TEST(WriteBytesAtomic, ClearsWhatAnInterruptedSaveOfTheSameFileLeftAndNothingEls
   EXPECT_EQ(expected, testing_support::entries(testRoot()));
 }
 
+TEST(WriteBytesAtomic, ALinkKeepsLeadingToTheFileItReplaces) {
+  const QString target = writeRaw("target.txt", "saved before");
+  ASSERT_TRUE(QFile::link(target, testRoot() + "/link.txt"));
+  EXPECT_EQ(writeBytesAtomic(testRoot() + "/link.txt", "saved"), "");
+  EXPECT_TRUE(QFileInfo(testRoot() + "/link.txt").isSymLink());
+  EXPECT_EQ("saved", readRaw(target));
+}
+
 TEST(WriteBytesAtomic, KeepsBytesExactly) {
   const QByteArray bytes("\x00\x01\r\r\n\xFF", 6);
   const QString path = testRoot() + "/record.dat";
