@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ std::vector<Fault> faultsFor(const FileCall& call);
 // A readable row name for SCOPED_TRACE: "3 fsync .../doc.txt (IoError)".
 std::string describe(const FileCall& call, Fault fault);
 
-// Every file under `folder` with its bytes (hidden files too), by path relative to `folder`;
-// every folder below it too, as "name/" with no bytes, so that a folder left behind shows.
+// Every file under `folder` with its bytes (hidden files too), by path relative to `folder`.
 std::map<QString, QByteArray> snapshot(const QString& folder);
+// Every folder below `folder` (hidden ones too), by path relative to it: a folder left behind.
+std::set<QString> folders(const QString& folder);
 
 }  // namespace faults

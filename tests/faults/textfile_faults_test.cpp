@@ -98,6 +98,7 @@ void walkFaults(const SaveUnderTest& save) {
       const auto cleared = faults::snapshot(folder.path());
       ASSERT_EQ(cleared.size(), 1u);
       EXPECT_EQ(cleared.begin()->first, save.file);
+      EXPECT_TRUE(faults::folders(folder.path()).empty());
     }
   }
 }
