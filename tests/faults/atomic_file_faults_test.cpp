@@ -1,4 +1,5 @@
-// Every program's Save, the settings and the file copy, with a fault at each of their file calls.
+// Every save that goes through the atomic writer (each program's Save, the settings, the file copy
+// and the PDF printer), with a fault at each of its file calls.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
