@@ -1,10 +1,11 @@
 // The builder's Open, Save and Print.
-#include <QFile>
+#include <QFileInfo>
 
 #include "essay/assignment_builder_window.h"
 #include "essay/workspace_texts.h"
 #include "platform/system/errors.h"
 #include "platform/files/locations.h"
+#include "platform/files/textfile.h"
 #include "shared/print_rtb.h"
 #include "shared/reg_settings.h"
 #include "shared/small_routines.h"
@@ -20,10 +21,6 @@ const QString kPrintFailed = QStringLiteral("The assignment could not be printed
 // The sample the first Open offers when no assignment has been opened before.
 QString defaultSample() {
   return platform::locations::sampleAssignmentsFolder() + QStringLiteral("/5th Sample.ql");
-}
-
-bool isReadOnly(const QString& path) {
-  return !(QFile::permissions(path) & QFileDevice::WriteOwner);
 }
 
 }  // namespace
@@ -101,7 +98,7 @@ void AssignmentBuilderWindow::onSaveClicked() {
     }
     const std::optional<QString> path = chooseFileToSave();
     if (!path) return;
-    if (shared::FileExists(*path) && isReadOnly(*path)) {
+    if (shared::FileExists(*path) && !platform::textfile::mayWrite(QFileInfo(*path))) {
       quillora_.MsgBox(texts::kReadOnlyTarget, platform::vbCritical);
       return;
     }

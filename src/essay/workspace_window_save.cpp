@@ -1,5 +1,4 @@
 // Save As and Print of the workspace.
-#include <QFile>
 #include <QFileInfo>
 
 #include "essay/assignment_file.h"
@@ -16,10 +15,6 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
 constexpr int kTextFilterIndex = 1;
-
-bool isReadOnly(const QString& path) {
-  return !(QFile::permissions(path) & QFileDevice::WriteOwner);
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void WorkspaceWindow::saveAssignmentFile() {
   fileDialog.Filter = QStringLiteral("Quillora File (*.ql)|*.ql");
   if (!fileDialog.TryShowSave()) return;
   const QString path = fileDialog.FileName;
-  if (shared::FileExists(path) && isReadOnly(path)) {
+  if (shared::FileExists(path) && !platform::textfile::mayWrite(QFileInfo(path))) {
     quillora_.MsgBox(texts::kReadOnlyTarget, platform::vbCritical);
     return;
   }

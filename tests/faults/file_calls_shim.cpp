@@ -89,6 +89,8 @@ Action enter(State& s, const char* function, const std::string& path) {
         return {Action::Fail, EIO};
       case Fault::DiskFull:
         return {Action::Fail, ENOSPC};
+      case Fault::Refused:
+        return {Action::Fail, EACCES};
       case Fault::ShortWrite:
         if (!isWrite(function)) return {};
         s.failNextWrite = true;
@@ -234,44 +236,38 @@ using faults::shim::Action;
 using namespace faults::shim;
 
 #define NEXT(name) static const auto real = next<decltype(&::name)>(#name)
+// The mode an open passes only when it may create the file.
+#define TAKE_MODE(flags)                          \
+  va_list arguments;                              \
+  va_start(arguments, flags);                     \
+  const mode_t mode = modeOf(flags, arguments);   \
+  va_end(arguments)
 
 extern "C" {
 
 int open(const char* path, int flags, ...) {
-  va_list arguments;
-  va_start(arguments, flags);
-  const mode_t mode = modeOf(flags, arguments);
-  va_end(arguments);
+  TAKE_MODE(flags);
   using Open = int (*)(const char*, int, ...);
   static const auto real = next<Open>("open");
   return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...) {
-  va_list arguments;
-  va_start(arguments, flags);
-  const mode_t mode = modeOf(flags, arguments);
-  va_end(arguments);
+  TAKE_MODE(flags);
   using Open = int (*)(const char*, int, ...);
   static const auto real = next<Open>("open64");
   return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
 }
 
 int openat(int dirfd, const char* path, int flags, ...) {
-  va_list arguments;
-  va_start(arguments, flags);
-  const mode_t mode = modeOf(flags, arguments);
-  va_end(arguments);
+  TAKE_MODE(flags);
   using Open = int (*)(int, const char*, int, ...);
   static const auto real = next<Open>("openat");
   return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags, mode); });
 }
 
 int openat64(int dirfd, const char* path, int flags, ...) {
-  va_list arguments;
-  va_start(arguments, flags);
-  const mode_t mode = modeOf(flags, arguments);
-  va_end(arguments);
+  TAKE_MODE(flags);
   using Open = int (*)(int, const char*, int, ...);
   static const auto real = next<Open>("openat64");
   return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags, mode); });

@@ -27,6 +27,8 @@ const char* nameOf(Fault fault) {
       return "ShortWrite";
     case Fault::Kill:
       return "Kill";
+    case Fault::Refused:
+      return "Refused";
   }
   return "";
 }
@@ -74,22 +76,38 @@ std::string describe(const FileCall& call, Fault fault) {
          nameOf(fault) + ")";
 }
 
+namespace {
+
+// Every entry below `folder`, links not followed.
+QFileInfoList entriesBelow(const QString& folder) {
+  QFileInfoList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) entries.append(it.nextFileInfo());
+  return entries;
+}
+
+}  // namespace
+
 std::map<QString, QByteArray> snapshot(const QString& folder) {
   std::map<QString, QByteArray> files;
   const QDir root(folder);
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QFileInfo entry = it.nextFileInfo();
-    const QString name = root.relativeFilePath(entry.filePath());
-    if (entry.isDir() && !entry.isSymLink()) {
-      files[name + QLatin1Char('/')] = QByteArray();
-      continue;
-    }
+  for (const QFileInfo& entry : entriesBelow(folder)) {
+    if (entry.isDir() && !entry.isSymLink()) continue;
     QFile file(entry.filePath());
-    files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    files[root.relativeFilePath(entry.filePath())] =
+        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
   }
   return files;
+}
+
+std::set<QString> folders(const QString& folder) {
+  std::set<QString> found;
+  const QDir root(folder);
+  for (const QFileInfo& entry : entriesBelow(folder)) {
+    if (entry.isDir() && !entry.isSymLink()) found.insert(root.relativeFilePath(entry.filePath()));
+  }
+  return found;
 }
 
 }  // namespace faults

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 // opened there, so that a save's calls are counted the same on every run.
 namespace faults {
 
-enum class Fault { IoError, DiskFull, ShortWrite, Kill };
+enum class Fault { IoError, DiskFull, ShortWrite, Kill, Refused };
 
 struct FileCall {
   std::string function;  // "open", "write", "fsync", "rename", ...
@@ -29,6 +30,8 @@ std::vector<FileCall> fileCalls(const QString& folder, const std::function<void(
 //  ShortWrite: a write takes half its bytes, and the next watched write fails with ENOSPC;
 //  Kill: the process ends just before that call. `save` then runs in a forked child, and
 //        runWithFault returns once the child has ended.
+//  Refused: the call fails with EACCES, as where a folder may not be written to (also for root,
+//        whom the system lets through); faultsFor offers it for no call.
 void runWithFault(const QString& folder, std::size_t index, Fault fault,
                   const std::function<void()>& save);
 
@@ -38,8 +41,9 @@ std::vector<Fault> faultsFor(const FileCall& call);
 // A readable row name for SCOPED_TRACE: "3 fsync .../doc.txt (IoError)".
 std::string describe(const FileCall& call, Fault fault);
 
-// Every file under `folder` with its bytes (hidden files too), by path relative to `folder`;
-// every folder below it too, as "name/" with no bytes, so that a folder left behind shows.
+// Every file under `folder` with its bytes (hidden files too), by path relative to `folder`.
 std::map<QString, QByteArray> snapshot(const QString& folder);
+// Every folder below `folder` (hidden ones too), by path relative to it: a folder left behind.
+std::set<QString> folders(const QString& folder);
 
 }  // namespace faults

@@ -323,9 +323,9 @@ TEST(QtPrinterTest, APdfTheDiskCannotHoldKeepsTheFileBeforeAndTheNextPrintReplac
     } catch (const platform::PrinterError& error) {
       printer.KillDoc();
       EXPECT_EQ(error.number(), platform::kPrinterError);
-      EXPECT_EQ(error.reason(), QStringLiteral("Nothing was written to ") + path +
-                                    QStringLiteral(". Make room on the disk, or print to another "
-                                                   "folder. The file that was there before is "
+      EXPECT_EQ(error.reason(), QStringLiteral("Could not save ") + path +
+                                    QStringLiteral(": the printed file could not be written "
+                                                   "whole.\r\nThe file saved there before is "
                                                    "kept as it was."));
     }
   }

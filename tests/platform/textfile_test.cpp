@@ -197,6 +197,29 @@ TEST(WriteBytesAtomic, AReadOnlyFileIsKeptAndSaysSo) {
   EXPECT_EQ(QStringList{"rofile.txt"}, QDir(testRoot()).entryList(QDir::Files | QDir::Hidden));
 }
 
+// Only a hidden copy of exactly the name a save gives it is what an interrupted save left.
+TEST(WriteBytesAtomic, ClearsWhatAnInterruptedSaveOfTheSameFileLeftAndNothingElse) {
+  const QStringList kept = {"doc.txt.Ab12Cd", ".doc.txt.Ab12C", ".doc.txt.Ab-2Cd",
+                            ".other.txt.Ab12Cd", ".doc.txt.Ab12Cde"};
+  for (const QString& name : kept + QStringList{".doc.txt.Ab12Cd", ".doc.txt.zz99ZZ"}) {
+    writeRaw(name, "a copy");
+  }
+  QDir().mkpath(testRoot() + "/.doc.txt.Folder");
+  QFile::link(testRoot() + "/doc.txt.Ab12Cd", testRoot() + "/.doc.txt.Link01");
+  EXPECT_EQ(writeBytesAtomic(testRoot() + "/doc.txt", "saved"), "");
+  QStringList expected = kept + QStringList{".doc.txt.Folder", ".doc.txt.Link01", "doc.txt"};
+  expected.sort();
+  EXPECT_EQ(expected, testing_support::entries(testRoot()));
+}
+
+TEST(WriteBytesAtomic, ALinkKeepsLeadingToTheFileItReplaces) {
+  const QString target = writeRaw("target.txt", "saved before");
+  ASSERT_TRUE(QFile::link(target, testRoot() + "/link.txt"));
+  EXPECT_EQ(writeBytesAtomic(testRoot() + "/link.txt", "saved"), "");
+  EXPECT_TRUE(QFileInfo(testRoot() + "/link.txt").isSymLink());
+  EXPECT_EQ("saved", readRaw(target));
+}
+
 TEST(WriteBytesAtomic, KeepsBytesExactly) {
   const QByteArray bytes("\x00\x01\r\r\n\xFF", 6);
   const QString path = testRoot() + "/record.dat";

@@ -45,6 +45,17 @@ TEST_F(FileServicesTest, CopyMatchingFilesCountsTheFilesItCopied) {
   EXPECT_EQ("Lexorama", interaction->prompts(PromptKind::MessageBox).back().title);
 }
 
+TEST_F(FileServicesTest, ACopyThatFailsSaysWhyAfterTheFileName) {
+  writeFile("from/a.jpg", "a");
+  writeFile("from/b.jpg", "b");
+  QDir().mkpath(path("to/a.jpg/inside"));
+  EXPECT_EQ("it is not there", shared::CopyFileWhole(path("from/gone.jpg"), path("to/gone.jpg")));
+  QString failure;
+  EXPECT_EQ(1, shared::CopyMatchingFiles(program, path("from"), path("to"), "*.jpg", &failure));
+  EXPECT_EQ("a.jpg: is a directory", failure);
+  EXPECT_EQ("b", readFile(path("to/b.jpg")));
+}
+
 TEST_F(FileServicesTest, ShellFileCopyAsksBeforeReplacingUnlessToldNotTo) {
   const QString source = writeFile("song.wav", "new");
   const QString target = writeFile("page/song.wav", "old");

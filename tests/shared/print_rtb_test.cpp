@@ -221,7 +221,7 @@ TEST_F(PrintRTBTest, APdfTheDiskCannotHoldSaysNothingWasPrinted) {
     printed = shared::PrintWholeBox(dialog, box, 720, 720, 720, 720, pdf);
   }
   EXPECT_EQ(printed.outcome, shared::PrintOutcome::Failed);
-  EXPECT_TRUE(printed.failure.startsWith(QStringLiteral("Nothing was written to ") + path))
+  EXPECT_TRUE(printed.failure.startsWith(QStringLiteral("Could not save ") + path))
       << printed.failure.toStdString();
   EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

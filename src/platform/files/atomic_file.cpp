@@ -36,7 +36,11 @@ bool isRefusal(int error) { return error == EACCES || error == EPERM; }
 
 }  // namespace
 
-AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {}
+// A link is followed: the file it leads to is the one replaced, and the link stays.
+AtomicFile::AtomicFile(QString path) : path_(std::move(path)) {
+  const QFileInfo entry(path_);
+  if (entry.isSymLink() && entry.exists()) path_ = entry.canonicalFilePath();
+}
 
 AtomicFile::~AtomicFile() { discard(); }
 

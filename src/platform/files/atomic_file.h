@@ -30,6 +30,10 @@ class AtomicFile {
   // After a successful commit, what interrupted saves of the same file left beside it goes.
   bool commit();
 
+  // The hidden file being written, for a writer that opens files by name (the PDF printer);
+  // empty when none is open.
+  QString temporaryPath() const { return inPlace_ ? QString() : written_; }
+
   // The system's error number of the step that failed (0 when none did).
   int errorNumber() const { return error_; }
   // The system's reason for it, in words.

@@ -106,11 +106,11 @@ bool writeHive(const QString& folder, const QString& file, const Keys& keys) {
   return QDir().mkpath(folder) && textfile::writeBytesAtomic(file, bytes).isEmpty();
 }
 
-// The permission bits decide, not access(): the programs may run as root, which access()
+// The permission bits decide as well as access(): the programs may run as root, which access()
 // always lets through, while a read-only store must stay read-only.
 bool ownerMayWrite(const QString& path) {
   const QFileInfo info(path);
-  return !info.exists() || info.permissions().testFlag(QFileDevice::WriteOwner);
+  return !info.exists() || textfile::mayWrite(info);
 }
 
 bool storeWritable(const QString& folder, const QString& file) {

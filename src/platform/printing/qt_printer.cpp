@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QStorageInfo>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <cerrno>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/locations.h"
+#include "platform/files/textfile.h"
 #include "platform/system/errors.h"
 #include "platform/system/module.h"
 
@@ -30,26 +31,15 @@ std::unique_ptr<PrintDevice> makeDevice(const QString& pdfPath, const QString& m
   return entry ? std::unique_ptr<PrintDevice>(entry(pdfPath)) : nullptr;
 }
 
-// What the user is told when a PDF file could not be written.
-[[noreturn]] void pdfError(const QString& path, bool existed) {
-  const QFileInfo target(path);
-  const QFileInfo folder(target.absolutePath());
-  const QStorageInfo disk(folder.absoluteFilePath());
-  // A page of text takes some kilobytes; less room than that is a full disk.
+// Qt's PDF writer keeps no reason for a write that failed; a disk without room for a page of
+// text (some kilobytes) is full.
+int pdfWriteError(const QString& path) {
   constexpr qint64 kRoomForAPage = 64 * 1024;
-  QString reason;
-  if (disk.isValid() && disk.bytesAvailable() < kRoomForAPage) {
-    reason = QStringLiteral(", as the disk is full. Make room on the disk, or print to another "
-                            "folder.");
-  } else if (folder.isDir() && !folder.isWritable()) {
-    reason = QStringLiteral(", as its folder cannot be written to. Print to another folder.");
-  } else {
-    reason = QStringLiteral(". Make room on the disk, or print to another folder.");
-  }
-  QString message = QStringLiteral("Nothing was written to %1").arg(path) + reason;
-  if (existed) message += QStringLiteral(" The file that was there before is kept as it was.");
-  throw PrinterError(message);
+  const QStorageInfo disk(QFileInfo(path).absolutePath());
+  return disk.isValid() && disk.bytesAvailable() < kRoomForAPage ? ENOSPC : 0;
 }
+
+const QString kNotWhole = QStringLiteral("the printed file could not be written whole");
 
 // Whether the PDF at `path` was written to its end: its last lines give where its table of
 // contents starts, which a file cut short or with a piece missing does not hold there.
@@ -112,32 +102,23 @@ void QtPrinter::startDocument(QPainter& painter) {
   PrintDevice& device = printer();
   if (!device.outputFile().isEmpty()) writePdfBeside(device);
   if (painter.begin(&device.paintDevice())) return;
-  const QString target = pdfTarget_;
-  const bool existed = QFileInfo::exists(target);
-  dropPdf();
-  if (!target.isEmpty()) pdfError(target, existed);
+  if (pdf_) failPdf(pdfWriteError(pdfTarget_), kNotWhole);
   printerError();
 }
 
 void QtPrinter::startNextPage(QPainter&) {
   if (printer().newPage()) return;
-  if (pdfBeside_) pdfError(pdfTarget_, QFileInfo::exists(pdfTarget_));
+  // The painter is still on the device: the abort that follows drops the PDF.
+  if (pdf_) {
+    throw PrinterError(textfile::saveFailure(pdfTarget_, pdfWriteError(pdfTarget_), kNotWhole));
+  }
   printerError();
 }
 
 void QtPrinter::finishDocument(QPainter& painter) {
   const bool failed = printer().failed();
   painter.end();
-  if (pdfBeside_) {
-    const QString target = pdfTarget_;
-    const bool existed = QFileInfo::exists(target);
-    const bool placed = !failed && placePdf();
-    dropPdf();
-    if (!placed) {
-      printer().renew();
-      pdfError(target, existed);
-    }
-  }
+  if (pdf_) placePdf(failed);
   if (failed) printerError();
 }
 
@@ -150,42 +131,32 @@ void QtPrinter::abortDocument(QPainter& painter) {
   printer().renew();
 }
 
+// The device writes the PDF itself, by name, into the file the save holds open beside its target.
 void QtPrinter::writePdfBeside(PrintDevice& device) {
   pdfTarget_ = device.outputFile();
-  const QFileInfo target(pdfTarget_);
-  pdfBeside_ = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") +
-                                                target.completeBaseName() +
-                                                QStringLiteral("-XXXXXX.pdf"));
-  // Opening makes the name; the device writes the file itself.
-  if (!pdfBeside_->open()) {
-    const bool existed = target.exists();
-    dropPdf();
-    pdfError(target.filePath(), existed);
-  }
-  pdfBeside_->close();
-  device.setOutputFile(pdfBeside_->fileName());
+  pdf_ = std::make_unique<files::AtomicFile>(pdfTarget_);
+  if (!pdf_->open()) failPdf(pdf_->errorNumber(), pdf_->errorString());
+  device.setOutputFile(pdf_->temporaryPath());
 }
 
-bool QtPrinter::placePdf() {
-  const QString written = pdfBeside_->fileName();
-  if (!wholePdf(written)) return false;
-  const QFileInfo target(pdfTarget_);
-  QFile::setPermissions(written, target.exists()
-                                     ? target.permissions()
-                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                           QFile::ReadOther);
-  if (std::rename(QFile::encodeName(written).constData(),
-                  QFile::encodeName(pdfTarget_).constData()) != 0) {
-    return false;
-  }
-  pdfBeside_->setAutoRemove(false);
-  return true;
+void QtPrinter::placePdf(bool failed) {
+  if (failed || !wholePdf(pdf_->temporaryPath())) failPdf(pdfWriteError(pdfTarget_), kNotWhole);
+  if (!pdf_->commit()) failPdf(pdf_->errorNumber(), pdf_->errorString(), pdf_->replaced());
+  dropPdf();
+}
+
+// The message is made while the earlier file is still where it was, so that it says so.
+void QtPrinter::failPdf(int errorNumber, const QString& reported, bool replaced) {
+  const QString message = textfile::saveFailure(pdfTarget_, errorNumber, reported, replaced);
+  dropPdf();
+  printer().renew();
+  throw PrinterError(message);
 }
 
 // Whatever is left of the PDF beside its file goes, and the device prints to the file again.
 void QtPrinter::dropPdf() {
-  if (!pdfBeside_) return;
-  pdfBeside_.reset();
+  if (!pdf_) return;
+  pdf_.reset();
   printer().setOutputFile(pdfTarget_);
   pdfTarget_.clear();
 }

@@ -6,18 +6,21 @@
 #include "platform/printing/print_support.h"
 #include "platform/printing/printer.h"
 
-class QTemporaryFile;
 class QWidget;
 
 namespace platform {
+namespace files {
+class AtomicFile;
+}
 
 // Where the printing module is: beside the running program.
 QString printingModulePath();
 
 // The system's printer through Qt: a CUPS printer, or a PDF file when one is chosen. Qt's print
 // support is loaded from `modulePath` when the printer is first used; a module that cannot be
-// loaded is a printer error. A PDF file is written beside the one it replaces and put in its place
-// only when it is whole, so a print that fails (a full disk) leaves what was there, and says so.
+// loaded is a printer error. A PDF file is written as every save is (files::AtomicFile) and put in
+// its place only when it is whole, so a print that fails (a full disk) leaves what was there, and
+// says so as a failed save says it.
 class QtPrinter : public Printer {
  public:
   // The default system printer.
@@ -44,8 +47,10 @@ class QtPrinter : public Printer {
  private:
   PrintDevice& printer() const;
   void writePdfBeside(PrintDevice& device);
-  // Puts the PDF written beside its file in its place; false when it is not whole.
-  bool placePdf();
+  // Puts the PDF written beside its file in its place; throws when it is not whole or the save
+  // fails.
+  void placePdf(bool failed);
+  [[noreturn]] void failPdf(int errorNumber, const QString& reported, bool replaced = false);
   void dropPdf();
 
   QString pdfPath_;
@@ -53,7 +58,7 @@ class QtPrinter : public Printer {
   mutable std::unique_ptr<PrintDevice> printer_;
   // The file a PDF being printed is to become, and the PDF as it is written.
   QString pdfTarget_;
-  std::unique_ptr<QTemporaryFile> pdfBeside_;
+  std::unique_ptr<files::AtomicFile> pdf_;
 };
 
 }  // namespace platform
