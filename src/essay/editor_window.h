@@ -99,7 +99,14 @@ class EditorWindow : public platform::Form {
   void saveBoxAs(const QString& path);
   void setSelectionColour(std::uint32_t bgr);
   void setSelectionAlignment(int alignment);
-  void handOver(const QString& program, const QString& missingMessage);
+  // A program the editor hands its text to: its file in the program folder, the name the
+  // student knows it by, and what is said when it is not there.
+  struct Companion {
+    QString program;
+    QString name;
+    QString missingMessage;
+  };
+  void handOver(const Companion& companion);
   void showSampleEssays();
   void showScoringRubric();
   void showAbout();
