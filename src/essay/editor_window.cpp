@@ -193,7 +193,7 @@ void EditorWindow::onSelectionChange() {
   const bool selected = documentBox->SelLength() != 0;
   cutAction->setEnabled(selected);
   copyAction->setEnabled(selected);
-  pasteAction->setEnabled(!quillora_.runtime().clipboard().GetText().isEmpty());
+  pasteAction->setEnabled(quillora_.runtime().clipboard().HasText());
 }
 
 void EditorWindow::onDocumentKeyDown(int& keyCode, int shift) {
