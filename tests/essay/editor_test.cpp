@@ -138,7 +138,8 @@ TEST_F(EditorTest, UndoingARemovedLineBreakPutsTheCaretBehindIt) {
 }
 
 // The box equals the snapshot after every undo and redo, also where the change did not sit at
-// the caret: typing over a selection, opening a file, replacing the whole text.
+// the caret: typing over a selection, opening a file, replacing the whole text, line breaks made,
+// joined and pasted.
 TEST_F(EditorTest, EveryUndoAndRedoLeavesTheBoxEqualToItsSnapshot) {
   const QString file = writeFile("notes.txt", "A file's text\r\non two lines");
   type("hello world");
@@ -148,6 +149,16 @@ TEST_F(EditorTest, EveryUndoAndRedoLeavesTheBoxEqualToItsSnapshot) {
   editor().toolBar->click("Open");
   select(2, 0);
   type("y");
+  select(7, 0);
+  key(Qt::Key_Return);
+  select(9, 0);
+  key(Qt::Key_Backspace);
+  select(9, 4);
+  key(Qt::Key_Delete);
+  clipboard->SetText("one\r\ntwo\r\n");
+  select(1, 8);
+  editor().pasteAction->trigger();
+  ASSERT_EQ(editor().history().text(), box()->Text());
   interaction->answerMessage(platform::vbYes);
   editor().newAction->trigger();
   type("end");
