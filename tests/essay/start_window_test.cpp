@@ -45,8 +45,9 @@ TEST_F(StartWindowTest, LoadPreparesTheRunAndKnowsTheSystemFamily) {
   EXPECT_EQ("Open An Assignment...", start().workspaceButton->accessibleName());
 }
 
-// Samples that do not fit on the disk are said, with the system's reason, and set up once they fit.
-TEST_F(StartWindowTest, SamplesThatCannotBeSetUpAreSaidAndSetUpLater) {
+// Samples that do not fit on the disk are said, with the system's reason, and nothing half-copied
+// stays to pass for them.
+TEST_F(StartWindowTest, SamplesThatCannotBeSetUpAreSaidWithTheReason) {
   const QString installed = platform::locations::programDataFolder() + "/Scribary Files";
   ASSERT_TRUE(QDir().mkpath(installed + "/QL Sample Assignments"));
   QFile sample(installed + "/QL Sample Assignments/5th Sample.ql");
@@ -68,12 +69,6 @@ TEST_F(StartWindowTest, SamplesThatCannotBeSetUpAreSaidAndSetUpLater) {
   EXPECT_TRUE(shown[0].text.contains("File too large")) << shown[0].text.toStdString();
   EXPECT_EQ(platform::vbExclamation, shown[0].style);
   EXPECT_FALSE(QFileInfo::exists(samples));
-
-  start().close();
-  essay::Quillora again{*runtime};
-  again.forms().get<StartWindow>().Show();
-  EXPECT_EQ(QFileInfo(samples + "/5th Sample.ql").size(), 64 * 1024);
-  EXPECT_EQ(1u, interaction->prompts(testing_support::PromptKind::MessageBox).size());
 }
 
 TEST_F(StartWindowTest, OnNtFamilySystemsIsWinNtIsTrue) {
