@@ -162,6 +162,10 @@ void EditorWindow::createToolBar() {
 }
 
 void EditorWindow::connectBox() {
+  QObject::connect(documentBox->document(), &QTextDocument::contentsChange, this,
+                   [this](int position, int removed, int added) {
+                     noteBoxChange(position, removed, added);
+                   });
   on(documentBox, &platform::RichTextBox::Change, [this] { onDocumentChange(); });
   on(documentBox, &platform::RichTextBox::SelChange, [this] { onSelectionChange(); });
   QObject::connect(documentBox, &platform::RichTextBox::KeyDown, this,
@@ -189,7 +193,7 @@ void EditorWindow::onSelectionChange() {
   const bool selected = documentBox->SelLength() != 0;
   cutAction->setEnabled(selected);
   copyAction->setEnabled(selected);
-  pasteAction->setEnabled(!quillora_.runtime().clipboard().GetText().isEmpty());
+  pasteAction->setEnabled(quillora_.runtime().clipboard().HasText());
 }
 
 void EditorWindow::onDocumentKeyDown(int& keyCode, int shift) {

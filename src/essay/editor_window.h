@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <cstdint>
+#include <optional>
 
 #include "essay/quillora.h"
 #include "essay/snapshot_history.h"
@@ -86,6 +87,7 @@ class EditorWindow : public platform::Form {
   void connectBox();
 
   void onDocumentChange();
+  void noteBoxChange(int position, int removed, int added);
   void onSelectionChange();
   void onDocumentKeyDown(int& keyCode, int shift);
   void onDocumentMouseUp(int button, int shift, double x, double y);
@@ -97,7 +99,14 @@ class EditorWindow : public platform::Form {
   void saveBoxAs(const QString& path);
   void setSelectionColour(std::uint32_t bgr);
   void setSelectionAlignment(int alignment);
-  void handOver(const QString& program, const QString& missingMessage);
+  // A program the editor hands its text to: its file in the program folder, the name the
+  // student knows it by, and what is said when it is not there.
+  struct Companion {
+    QString program;
+    QString name;
+    QString missingMessage;
+  };
+  void handOver(const Companion& companion);
   void showSampleEssays();
   void showScoringRubric();
   void showAbout();
@@ -106,6 +115,16 @@ class EditorWindow : public platform::Form {
   Quillora& quillora_;
   EssayStore& store_;
   SnapshotHistory history_;
+  // Where the box's text differs from the newest snapshot, in the box's positions: the
+  // snapshot's characters from `from` to `oldEnd` now read from `from` to `newEnd`.
+  struct PendingChange {
+    int from;
+    int oldEnd;
+    int newEnd;
+  };
+  std::optional<PendingChange> pending_;
+  // The length of the box's text when it last changed.
+  int boxLength_ = 0;
   // False while the window sets its box up and while Undo and Redo edit it, so that those
   // edits are not recorded.
   bool RecordChanges = false;

@@ -17,6 +17,15 @@ const QString kVoxletMissing = QStringLiteral(
     "open this file from there.");
 const QString kFileNotFound = QStringLiteral("File not found");
 
+// A program that is there but does not start needs someone to mend it; starting it by hand
+// would fail the same way.
+QString notStarted(const QString& program, const QString& reason) {
+  return QStringLiteral("%1 is in the program folder but could not be started (%2).\r\nUnable to "
+                        "export file.\r\nAsk whoever looks after the computer to install %1 "
+                        "again.")
+      .arg(program, reason);
+}
+
 }  // namespace
 
 void EditorWindow::onCopy() {
@@ -44,17 +53,30 @@ void EditorWindow::setSelectionColour(std::uint32_t bgr) {
 
 void EditorWindow::setSelectionAlignment(int alignment) { documentBox->setSelAlignment(alignment); }
 
-void EditorWindow::onExportToWebloom() { handOver(QStringLiteral("webloom"), kWebloomMissing); }
+void EditorWindow::onExportToWebloom() {
+  handOver({QStringLiteral("webloom"), QStringLiteral("Webloom"), kWebloomMissing});
+}
 
-void EditorWindow::onExportToVoxlet() { handOver(QStringLiteral("voxlet"), kVoxletMissing); }
+void EditorWindow::onExportToVoxlet() {
+  handOver({QStringLiteral("voxlet"), QStringLiteral("Voxlet!"), kVoxletMissing});
+}
 
 // The text stays on the clipboard when the program cannot start, so the student can start it
 // by hand and still find the text there.
-void EditorWindow::handOver(const QString& program, const QString& missingMessage) {
+void EditorWindow::handOver(const Companion& companion) {
   documentBox->setFocus();
   quillora_.runtime().clipboard().SetText(shared::HandOverText(documentBox->Text()));
-  if (!quillora_.runtime().shell().startSuiteProgram(program)) {
-    quillora_.MsgBox(missingMessage, platform::vbInformation, kFileNotFound);
+  const platform::SuiteProgramStart start =
+      quillora_.runtime().shell().startSuiteProgram(companion.program);
+  switch (start.outcome) {
+    case platform::SuiteProgramStart::Outcome::Started:
+      break;
+    case platform::SuiteProgramStart::Outcome::Missing:
+      quillora_.MsgBox(companion.missingMessage, platform::vbInformation, kFileNotFound);
+      break;
+    case platform::SuiteProgramStart::Outcome::Refused:
+      quillora_.MsgBox(notStarted(companion.name, start.reason), platform::vbExclamation);
+      break;
   }
 }
 

@@ -7,11 +7,33 @@
 namespace essay {
 namespace {
 
+// Two texts of which the newer equals the older except for `removed` characters from `start`,
+// which read `inserted` there; the newer is never built whole.
+struct ChangedText {
+  const QString& older;
+  int start;
+  int removed;
+  const QString& inserted;
+
+  qsizetype newerSize() const { return older.size() - removed + inserted.size(); }
+  QChar newerAt(qsizetype at) const {
+    if (at < start) return older.at(at);
+    if (at < start + inserted.size()) return inserted.at(at - start);
+    return older.at(at - inserted.size() + removed);
+  }
+  QString newerMid(qsizetype from, qsizetype length) const {
+    QString part(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i) part[i] = newerAt(from + i);
+    return part;
+  }
+};
+
 // Whether `at` falls between the two halves of a line break or of a surrogate pair.
-bool splitsPair(const QString& text, qsizetype at) {
-  if (at <= 0 || at >= text.size()) return false;
-  const QChar before = text.at(at - 1);
-  const QChar after = text.at(at);
+template <class CharAt>
+bool splitsPair(qsizetype size, qsizetype at, CharAt charAt) {
+  if (at <= 0 || at >= size) return false;
+  const QChar before = charAt(at - 1);
+  const QChar after = charAt(at);
   return (before == u'\r' && after == u'\n') ||
          (before.isHighSurrogate() && after.isLowSurrogate());
 }
@@ -21,51 +43,98 @@ std::size_t heapBytes(const QString& text) {
   return capacity == 0 ? 0 : sizeof(QArrayData) + std::size_t(capacity) * sizeof(QChar);
 }
 
-}  // namespace
-
-TextChange findChange(const QString& older, const QString& newer, int caret) {
-  const qsizetype shorter = std::min(older.size(), newer.size());
-  const QChar* a = older.constData();
-  const QChar* b = newer.constData();
-  const qsizetype prefix = std::mismatch(a, a + shorter, b).first - a;
+// The smallest change within the changed range. Where one run of characters went in or out
+// among equal neighbours it could lie in several places, also beyond the range; the neighbours
+// are compared only as far as the caret points.
+TextChange narrowChange(const ChangedText& texts, int caret) {
+  const int inserted = int(texts.inserted.size());
+  const int shorterRange = std::min(texts.removed, inserted);
+  const QChar* a = texts.older.constData() + texts.start;
+  const QChar* b = texts.inserted.constData();
+  const int prefix = int(std::mismatch(a, a + shorterRange, b).first - a);
   using Backwards = std::reverse_iterator<const QChar*>;
-  const Backwards aEnd(a + older.size());
-  const qsizetype suffix =
-      std::mismatch(aEnd, Backwards(a + older.size() - shorter), Backwards(b + newer.size()))
+  const Backwards aEnd(a + texts.removed);
+  const int suffix = int(
+      std::mismatch(aEnd, Backwards(a + texts.removed - shorterRange), Backwards(b + inserted))
           .first -
-      aEnd;
-  if (prefix + suffix < shorter) {
-    return {int(prefix), int(older.size() - prefix - suffix), int(newer.size() - prefix - suffix)};
+      aEnd);
+  if (prefix + suffix < shorterRange) {
+    return {texts.start + prefix, texts.removed - prefix - suffix, inserted - prefix - suffix};
   }
 
   // One run went in or out; it may start anywhere from `lowest` to `highest`.
-  const int removed = int(older.size() - shorter);
-  const int inserted = int(newer.size() - shorter);
-  const int lowest = int(shorter - suffix);
-  const int highest = int(prefix);
-  const int atCaret = std::clamp(inserted > 0 ? caret - inserted : caret, lowest, highest);
+  const int runRemoved = texts.removed - shorterRange;
+  const int runInserted = inserted - shorterRange;
+  const int shorter = int(std::min(texts.older.size(), texts.newerSize()));
+  int lowest = texts.start + shorterRange - suffix;
+  int highest = texts.start + prefix;
+  const auto widen = [&](int down, int up) {
+    while (lowest > std::max(down, 0) &&
+           texts.older.at(lowest - 1 + runRemoved) == texts.newerAt(lowest - 1 + runInserted)) {
+      --lowest;
+    }
+    while (highest < std::min(up, shorter) && texts.older.at(highest) == texts.newerAt(highest)) {
+      ++highest;
+    }
+  };
+  const int target = runInserted > 0 ? caret - runInserted : caret;
+  widen(target - 1, target + 1);
+  const int atCaret = std::clamp(target, lowest, highest);
+  widen(atCaret - 1, atCaret + 1);
+
+  const auto olderAt = [&](qsizetype at) { return texts.older.at(at); };
+  const auto newerAt = [&](qsizetype at) { return texts.newerAt(at); };
   const auto keepsPairs = [&](int start) {
-    return !splitsPair(older, start) && !splitsPair(older, start + removed) &&
-           !splitsPair(newer, start) && !splitsPair(newer, start + inserted);
+    return !splitsPair(texts.older.size(), start, olderAt) &&
+           !splitsPair(texts.older.size(), start + runRemoved, olderAt) &&
+           !splitsPair(texts.newerSize(), start, newerAt) &&
+           !splitsPair(texts.newerSize(), start + runInserted, newerAt);
   };
   for (const int start : {atCaret, atCaret - 1, atCaret + 1}) {
     if (start >= lowest && start <= highest && keepsPairs(start)) {
-      return {start, removed, inserted};
+      return {start, runRemoved, runInserted};
     }
   }
-  return {atCaret, removed, inserted};
+  return {atCaret, runRemoved, runInserted};
+}
+
+}  // namespace
+
+TextChange findChange(const QString& older, const QString& newer, int caret) {
+  return narrowChange({older, 0, int(older.size()), newer}, caret);
 }
 
 void SnapshotHistory::record(const QString& text, int caret) {
-  redo_.clear();
   if (hasSnapshot_) {
-    const TextChange change = findChange(text_, text, caret);
-    undo_.push_back({change.start, text_.mid(change.start, change.removed),
-                     text.mid(change.start, change.inserted), caret_, caret});
+    recordChange(0, int(text_.size()), text, caret);
+    return;
   }
+  redo_.clear();
   hasSnapshot_ = true;
   text_ = text;
   caret_ = caret;
+}
+
+void SnapshotHistory::recordChange(int start, int removed, const QString& inserted, int caret) {
+  if (!hasSnapshot_) {
+    record(inserted, caret);
+    return;
+  }
+  redo_.clear();
+  const ChangedText texts{text_, start, removed, inserted};
+  const TextChange change = narrowChange(texts, caret);
+  Step step{change.start, text_.mid(change.start, change.removed),
+            texts.newerMid(change.start, change.inserted), caret_, caret};
+  replaceText(step.start, int(step.before.size()), step.after);
+  caret_ = caret;
+  undo_.push_back(std::move(step));
+}
+
+void SnapshotHistory::replaceText(int start, int length, const QString& with) {
+  const qsizetype needed = text_.size() - length + with.size();
+  // A sixty-fourth to spare: growing copies the text, which then happens once in many edits.
+  if (needed > text_.capacity()) text_.reserve(needed + needed / 64 + 1024);
+  text_.replace(start, length, with);
 }
 
 void SnapshotHistory::dropNewest() {
@@ -76,7 +145,7 @@ void SnapshotHistory::dropNewest() {
     return;
   }
   const Step& step = undo_.back();
-  text_.replace(step.start, step.after.size(), step.before);
+  replaceText(step.start, int(step.after.size()), step.before);
   caret_ = step.caretBefore;
   undo_.pop_back();
 }
@@ -89,7 +158,7 @@ std::optional<BoxEdit> SnapshotHistory::undo() {
   if (!canUndo()) return std::nullopt;
   Step step = std::move(undo_.back());
   undo_.pop_back();
-  text_.replace(step.start, step.after.size(), step.before);
+  replaceText(step.start, int(step.after.size()), step.before);
   caret_ = step.caretBefore;
   BoxEdit edit = editFor(step.start, int(step.after.size()), step.before);
   redo_.push_back(std::move(step));
@@ -100,7 +169,7 @@ std::optional<BoxEdit> SnapshotHistory::redo() {
   if (!canRedo()) return std::nullopt;
   Step step = std::move(redo_.back());
   redo_.pop_back();
-  text_.replace(step.start, step.before.size(), step.after);
+  replaceText(step.start, int(step.before.size()), step.after);
   caret_ = step.caretAfter;
   BoxEdit edit = editFor(step.start, int(step.before.size()), step.after);
   undo_.push_back(std::move(step));

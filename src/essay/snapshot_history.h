@@ -38,6 +38,10 @@ class SnapshotHistory {
  public:
   // Adds a snapshot of the text after a change and forgets what was undone.
   void record(const QString& text, int caret);
+  // The same for a change known to lie within `removed` characters from `start` of the newest
+  // snapshot, which now read `inserted`: only that range and the neighbours the caret points to
+  // are compared, so a keystroke costs the size of the edit rather than that of the text.
+  void recordChange(int start, int removed, const QString& inserted, int caret);
   // Forgets the newest snapshot, as if it had never been recorded.
   void dropNewest();
 
@@ -71,6 +75,8 @@ class SnapshotHistory {
   };
 
   static BoxEdit editFor(int start, int replacedLength, const QString& restored);
+  // Replaces part of the newest snapshot, with room to spare so that the next edits fit.
+  void replaceText(int start, int length, const QString& with);
   static std::size_t bytesOf(const Step& step);
 
   bool hasSnapshot_ = false;

@@ -141,6 +141,21 @@ void StartWindow::load() {
       shared::FitToScreen(*this, shared::FitRule::Standard, quillora_.runtime().screen());
   tilePicture->adjustSize();
   tilePicture->hide();
+  reportSamplesNotSetUp();
+}
+
+// The sample assignments are copied into the suite files folder at every start until they are
+// whole there; a copy that fails (a full disk) would otherwise leave the student looking for them.
+void StartWindow::reportSamplesNotSetUp() {
+  for (const platform::locations::SeedFailure& failure : platform::locations::seedSuiteFiles()) {
+    if (failure.entry.compare(QStringLiteral("QL Sample Assignments"), Qt::CaseInsensitive) != 0) {
+      continue;
+    }
+    quillora_.MsgBox(QStringLiteral("The sample assignments could not be set up in %1: %2.\r\n"
+                                    "Quillora tries again the next time it starts.")
+                         .arg(platform::locations::forDisplay(failure.folder), failure.reason),
+                     platform::vbExclamation);
+  }
 }
 
 void StartWindow::unload(int& /*cancel*/) {

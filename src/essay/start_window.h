@@ -53,6 +53,7 @@ class StartWindow : public platform::Form {
   void connectHandlers();
   void onBackgroundMouseMove();
   void onQuestionMouseMove();
+  void reportSamplesNotSetUp();
   // Whether the workspace or the editor holds writing that ending the program would lose.
   bool writingWouldBeLost() const;
 

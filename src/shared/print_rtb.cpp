@@ -30,6 +30,10 @@ namespace {
 
 using platform::Printer;
 
+const QString kPrintingNotAvailable = QStringLiteral(
+    "Printing is not available on this computer: the suite's printing support could not be "
+    "loaded. Ask whoever looks after the computer to install the suite again.");
+
 struct Margins {
   double left;
   double top;
@@ -428,8 +432,12 @@ PrintResult PrintWholeBox(platform::CommonDialog& dialog, const platform::RichTe
                  platform::cdlPDNoPageNums | platform::cdlPDNoSelection;
   try {
     dialog.ShowPrinter();
-  } catch (const platform::RuntimeError&) {
-    return {PrintOutcome::Cancelled, QString()};
+  } catch (const platform::PrinterError& error) {
+    return {PrintOutcome::Failed, error.reason()};
+  } catch (const platform::RuntimeError& error) {
+    if (error.number() == platform::kCancelError) return {PrintOutcome::Cancelled, QString()};
+    // The dialog fails before it shows only when the system's printing support is missing.
+    return {PrintOutcome::Failed, kPrintingNotAvailable};
   }
   try {
     PrintRTB(Box, LeftMargin, TopMargin, RightMargin, BottomMargin, printer);

@@ -30,7 +30,8 @@ struct PrintResult {
 };
 
 // A print command of a window that prints a whole box: the print dialog "Print..." (which offers
-// no selection, since the whole box prints), then PrintRTB. The window reports a failure.
+// no selection, since the whole box prints), then PrintRTB. The window reports a failure, also
+// that printing is not available at all.
 PrintResult PrintWholeBox(platform::CommonDialog& dialog, const platform::RichTextBox& Box,
                            std::int32_t LeftMargin, double TopMargin, double RightMargin,
                            double BottomMargin, platform::Printer& printer);

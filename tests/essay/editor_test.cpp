@@ -138,7 +138,8 @@ TEST_F(EditorTest, UndoingARemovedLineBreakPutsTheCaretBehindIt) {
 }
 
 // The box equals the snapshot after every undo and redo, also where the change did not sit at
-// the caret: typing over a selection, opening a file, replacing the whole text.
+// the caret: typing over a selection, opening a file, replacing the whole text, line breaks made,
+// joined and pasted.
 TEST_F(EditorTest, EveryUndoAndRedoLeavesTheBoxEqualToItsSnapshot) {
   const QString file = writeFile("notes.txt", "A file's text\r\non two lines");
   type("hello world");
@@ -148,6 +149,16 @@ TEST_F(EditorTest, EveryUndoAndRedoLeavesTheBoxEqualToItsSnapshot) {
   editor().toolBar->click("Open");
   select(2, 0);
   type("y");
+  select(7, 0);
+  key(Qt::Key_Return);
+  select(9, 0);
+  key(Qt::Key_Backspace);
+  select(9, 4);
+  key(Qt::Key_Delete);
+  clipboard->SetText("one\r\ntwo\r\n");
+  select(1, 8);
+  editor().pasteAction->trigger();
+  ASSERT_EQ(editor().history().text(), box()->Text());
   interaction->answerMessage(platform::vbYes);
   editor().newAction->trigger();
   type("end");
@@ -665,6 +676,7 @@ struct ExportCase {
   QKeySequence shortcut;
   QString program;
   QString missing;
+  QString name;
 };
 
 class EditorExportTest : public EditorTest, public ::testing::WithParamInterface<ExportCase> {};
@@ -688,6 +700,7 @@ TEST_P(EditorExportTest, PutsTheTextBehindTheMarkerAndStartsTheProgram) {
 TEST_P(EditorExportTest, AMissingProgramIsReportedAndTheTextStaysOnTheClipboard) {
   const ExportCase& c = GetParam();
   shell->available = false;
+  shell->present = false;
   interaction->answerMessage(platform::vbOK);
   (editor().*c.item)->trigger();
   EXPECT_EQ("***", clipboard->text);
@@ -696,17 +709,33 @@ TEST_P(EditorExportTest, AMissingProgramIsReportedAndTheTextStaysOnTheClipboard)
   EXPECT_EQ(64, lastMessage().style);
 }
 
+TEST_P(EditorExportTest, AProgramThatIsThereButDoesNotStartSaysWhy) {
+  const ExportCase& c = GetParam();
+  shell->available = false;
+  interaction->answerMessage(platform::vbOK);
+  (editor().*c.item)->trigger();
+  EXPECT_EQ("***", clipboard->text);
+  EXPECT_EQ(c.name + " is in the program folder but could not be started (Permission denied).\r\n"
+                     "Unable to export file.\r\nAsk whoever looks after the computer to install " +
+                c.name + " again.",
+            lastMessage().text);
+  EXPECT_EQ("Quillora", lastMessage().title);
+  EXPECT_EQ(platform::vbExclamation, lastMessage().style);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, EditorExportTest,
     ::testing::Values(
         ExportCase{"webloom", &EditorWindow::exportToWebloomAction, QKeySequence(Qt::Key_F9),
                    "webloom",
                    "Webloom.exe not located in program folder.\r\nUnable to export file.\r\nYou "
-                   "may run Webloom and open this file from there."},
+                   "may run Webloom and open this file from there.",
+                   "Webloom"},
         ExportCase{"voxlet", &EditorWindow::exportToVoxletAction, QKeySequence(Qt::Key_F8),
                    "voxlet",
                    "Voxlet!.exe not located in program folder.  Unable to export file.\r\nYou may "
-                   "run Voxlet and open this file from there."}),
+                   "run Voxlet and open this file from there.",
+                   "Voxlet!"}),
     [](const ::testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.what); });
 
 TEST_F(EditorTest, TheCloseBoxAsksExitsQuestionWhileTheEditorHoldsText) {

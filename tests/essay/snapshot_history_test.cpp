@@ -202,6 +202,47 @@ TEST(SnapshotHistoryTest, RandomEditsUndoAndRedoToEverySnapshot) {
   }
 }
 
+// A change told as a range that holds it (what the box reports, often more than what really
+// changed) is recorded as the same step as the whole text would give, wherever the caret is.
+TEST(SnapshotHistoryTest, AChangeToldAsARangeGivesTheStepTheWholeTextGives) {
+  QRandomGenerator random(77);
+  const QString alphabet = QStringLiteral("aab\r\n");
+  QString text = QStringLiteral("aaa\r\nab");
+  SnapshotHistory whole;
+  SnapshotHistory told;
+  whole.record(text, 0);
+  told.record(text, 0);
+  const auto bounded = [&random](int highest) { return int(random.bounded(highest + 1)); };
+  for (int i = 0; i < 600; ++i) {
+    QString newer = text;
+    const int at = bounded(int(text.size()));
+    const int removed = bounded(std::min(3, int(text.size()) - at));
+    QString inserted;
+    for (int n = bounded(3); n > 0; --n) inserted += alphabet.at(bounded(4));
+    newer.replace(at, removed, inserted);
+    // The range told reaches a few characters to either side.
+    const int from = at - bounded(std::min(2, at));
+    const int oldEnd = at + removed + bounded(std::min(2, int(text.size()) - at - removed));
+    const int newEnd = oldEnd - removed + int(inserted.size());
+    const int caret = bounded(int(newer.size()));
+    whole.record(newer, caret);
+    told.recordChange(from, oldEnd - from, newer.mid(from, newEnd - from), caret);
+    ASSERT_EQ(whole.text(), told.text());
+    text = newer;
+  }
+  while (whole.canUndo()) {
+    const std::optional<BoxEdit> expected = whole.undo();
+    const std::optional<BoxEdit> undone = told.undo();
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(expected->start, undone->start);
+    EXPECT_EQ(expected->length, undone->length);
+    EXPECT_EQ(expected->text, undone->text);
+    EXPECT_EQ(expected->selStart, undone->selStart);
+    EXPECT_EQ(expected->selLength, undone->selLength);
+  }
+  EXPECT_FALSE(told.canUndo());
+}
+
 TEST(SnapshotHistoryTest, MemoryGrowsWithTheEditsNotWithTheText) {
   const QString document(100 * 1024, u'w');
   SnapshotHistory history;

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,6 +11,8 @@
 #include "essay/start_window.h"
 #include "essay/workspace_window.h"
 #include "essay/quillora.h"
+#include "platform/files/locations.h"
+#include "support/file_size_limit.h"
 #include "support/fixture.h"
 
 namespace {
@@ -38,6 +43,32 @@ TEST_F(StartWindowTest, LoadPreparesTheRunAndKnowsTheSystemFamily) {
   EXPECT_EQ("Quillora", start().Caption());
   EXPECT_EQ("Open and Write An Assignment...", start().workspaceButton->toolTip());
   EXPECT_EQ("Open An Assignment...", start().workspaceButton->accessibleName());
+}
+
+// Samples that do not fit on the disk are said, with the system's reason, and nothing half-copied
+// stays to pass for them.
+TEST_F(StartWindowTest, SamplesThatCannotBeSetUpAreSaidWithTheReason) {
+  const QString installed = platform::locations::programDataFolder() + "/Scribary Files";
+  ASSERT_TRUE(QDir().mkpath(installed + "/QL Sample Assignments"));
+  QFile sample(installed + "/QL Sample Assignments/5th Sample.ql");
+  ASSERT_TRUE(sample.open(QIODevice::WriteOnly));
+  sample.write(QByteArray(64 * 1024, 'x'));
+  sample.close();
+  const QString samples = testing_support::testRoot() + "/Scribary Files/QL Sample Assignments";
+
+  interaction->answerMessage(platform::vbOK);
+  {
+    testing_support::FileSizeLimit full(4096);
+    start();
+  }
+  const auto shown = interaction->prompts(testing_support::PromptKind::MessageBox);
+  ASSERT_EQ(1u, shown.size());
+  EXPECT_TRUE(shown[0].text.startsWith("The sample assignments could not be set up in " +
+                                       testing_support::testRoot() + "/Scribary Files: "))
+      << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains("File too large")) << shown[0].text.toStdString();
+  EXPECT_EQ(platform::vbExclamation, shown[0].style);
+  EXPECT_FALSE(QFileInfo::exists(samples));
 }
 
 TEST_F(StartWindowTest, OnNtFamilySystemsIsWinNtIsTrue) {

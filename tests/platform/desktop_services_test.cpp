@@ -1,8 +1,11 @@
 #include "platform/system/desktop_services.h"
 
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "platform/files/locations.h"
 #include "support/fixture.h"
 
 namespace platform {
@@ -45,8 +48,15 @@ TEST(DesktopShell, StartsOnlyExecutablesOfTheProgramFolder) {
   DesktopShell shell;
   for (const QString& name : {QString(), QString("no-such-program"), QString(".."),
                               QString("../bin/sh"), QString("/bin/sh")}) {
-    EXPECT_FALSE(shell.startSuiteProgram(name)) << name.toStdString();
+    EXPECT_EQ(SuiteProgramStart::Outcome::Missing, shell.startSuiteProgram(name).outcome)
+        << name.toStdString();
   }
+  // A program that is there but may not be run is told apart from a missing one.
+  QTemporaryFile notAProgram(locations::programFolder() + "/not-a-program-XXXXXX");
+  ASSERT_TRUE(notAProgram.open());
+  const SuiteProgramStart start = shell.startSuiteProgram(QFileInfo(notAProgram).fileName());
+  EXPECT_EQ(SuiteProgramStart::Outcome::Refused, start.outcome);
+  EXPECT_FALSE(start.reason.isEmpty());
   EXPECT_FALSE(shell.startProgram(testing_support::testRoot() + "/missing"));
   EXPECT_FALSE(shell.startProgram(""));
 }

@@ -22,6 +22,7 @@
 #include "platform/printing/qt_printer.h"
 #include "platform/text/richtextbox.h"
 #include "platform/windows/interaction.h"
+#include "platform/windows/qt_interaction.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 #include "support/recording_printer.h"
@@ -224,6 +225,20 @@ TEST_F(PrintRTBTest, APdfTheDiskCannotHoldSaysNothingWasPrinted) {
   EXPECT_TRUE(printed.failure.startsWith(QStringLiteral("Could not save ") + path))
       << printed.failure.toStdString();
   EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Without its printing module the program says so, where before the command did nothing.
+TEST_F(PrintRTBTest, PrintingWithoutItsModuleSaysPrintingIsNotAvailable) {
+  box.setText(QStringLiteral("text"));
+  QTemporaryDir dir;
+  platform::QtPrinter printer(dir.filePath(QStringLiteral("essay.pdf")),
+                              dir.filePath(QStringLiteral("libscribary_printing.so")));
+  platform::QtInteraction system;
+  platform::CommonDialog dialog(system, printer);
+  const shared::PrintResult printed = shared::PrintWholeBox(dialog, box, 720, 720, 720, 720, printer);
+  EXPECT_EQ(printed.outcome, shared::PrintOutcome::Failed);
+  EXPECT_TRUE(printed.failure.startsWith(QStringLiteral("Printing is not available")))
+      << printed.failure.toStdString();
 }
 
 TEST_F(PrintRTBTest, ATextThatFillsExactlyOnePagePrintsOnePage) {

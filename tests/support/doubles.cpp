@@ -9,9 +9,14 @@ double ScriptedRandom::Rnd() {
   return value;
 }
 
-bool RecordingShell::startSuiteProgram(const QString& name) {
-  if (available) started.append(name);
-  return available;
+platform::SuiteProgramStart RecordingShell::startSuiteProgram(const QString& name) {
+  using Outcome = platform::SuiteProgramStart::Outcome;
+  if (available) {
+    started.append(name);
+    return {Outcome::Started, {}};
+  }
+  if (!present) return {Outcome::Missing, {}};
+  return {Outcome::Refused, QStringLiteral("Permission denied")};
 }
 
 bool RecordingShell::startProgram(const QString& path, const QStringList& arguments) {

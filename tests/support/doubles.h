@@ -35,13 +35,15 @@ class ScriptedRandom : public platform::Random {
   std::size_t next_ = 0;
 };
 
-// Records what was started; `available` decides whether a start succeeds.
+// Records what was started; `available` decides whether a start succeeds, and `present`
+// whether a program of the suite that does not start is there at all.
 class RecordingShell : public platform::Shell {
  public:
   bool available = true;
+  bool present = true;
   QStringList started;
   QStringList opened;
-  bool startSuiteProgram(const QString& name) override;
+  platform::SuiteProgramStart startSuiteProgram(const QString& name) override;
   bool startProgram(const QString& path, const QStringList& arguments) override;
   bool openDocument(const QString& path) override;
 };

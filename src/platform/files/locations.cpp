@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 
 namespace platform::locations {
 namespace {
@@ -47,45 +50,79 @@ QString matchEntry(const QString& folder, const QString& name) {
 
 constexpr auto kSuiteFiles = "Scribary Files";
 
-// Copies a file or a whole folder; copies are the user's to change, whatever the originals allow.
-bool copyEntry(const QString& source, const QString& target) {
-  const QFileInfo info(source);
-  if (info.isSymLink()) return true;
-  if (info.isFile()) {
-    if (!QFile::copy(source, target)) return false;
-    return QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner |
-                                             QFileDevice::WriteOwner);
+// Copies one file into a new one, which is the user's to change whatever the original allows.
+// Returns why it could not, in the system's words ("No space left on device"); "" when it could.
+QString copyFile(const QString& source, const QString& target) {
+  QFile original(source);
+  if (!original.open(QIODevice::ReadOnly)) return original.errorString();
+  const QByteArray bytes = original.readAll();
+  if (original.error() != QFileDevice::NoError) return original.errorString();
+  QFile copy(target);
+  if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+    return copy.errorString();
   }
-  if (!info.isDir() || !QDir().mkdir(target)) return false;
+  // A write the disk takes only in part says why only when the rest is tried.
+  for (qint64 written = 0; written < bytes.size();) {
+    const qint64 more = copy.write(bytes.constData() + written, bytes.size() - written);
+    if (more <= 0) return copy.errorString();
+    written += more;
+  }
+  return {};
+}
+
+// Copies a file or a whole folder. Returns why it could not; "" when it could.
+QString copyEntry(const QString& source, const QString& target) {
+  const QFileInfo info(source);
+  if (info.isSymLink()) return {};
+  if (info.isFile()) return copyFile(source, target);
+  if (!info.isDir()) return QStringLiteral("it is neither a file nor a folder");
+  if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) return qt_error_string(errno);
   const QStringList entries =
       QDir(source).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  return std::all_of(entries.cbegin(), entries.cend(), [&](const QString& entry) {
-    return copyEntry(source + '/' + entry, target + '/' + entry);
-  });
+  for (const QString& entry : entries) {
+    const QString reason = copyEntry(source + '/' + entry, target + '/' + entry);
+    if (!reason.isEmpty()) return reason;
+  }
+  return {};
 }
 
 // Copies `entry` of `from` into `into` so that it appears there whole or not at all: a copy cut
-// short would otherwise pass for the student's own and never be completed.
-void copyWhole(const QString& from, const QString& into, const QString& entry) {
+// short would otherwise pass for the student's own and never be completed. Returns why it could
+// not, "" when it could.
+QString copyWhole(const QString& from, const QString& into, const QString& entry) {
   QTemporaryDir staging(into + "/.seeding-XXXXXX");
-  if (!staging.isValid()) return;
+  if (!staging.isValid()) return staging.errorString();
   const QString staged = staging.path() + '/' + entry;
+  const QString reason = copyEntry(from + '/' + entry, staged);
+  if (!reason.isEmpty()) return reason;
   // A rename never replaces what appeared meanwhile: Qt refuses to rename onto an existing entry.
-  if (copyEntry(from + '/' + entry, staged)) QDir().rename(staged, into + '/' + entry);
+  if (!QDir().rename(staged, into + '/' + entry) && !QFileInfo::exists(into + '/' + entry)) {
+    return qt_error_string(errno);
+  }
+  return {};
 }
 
 // Copies every top-level entry of the program data's `name` folder that is missing from the data
-// root's folder of that name; what is there already is the user's and stays.
-QString seedFolder(const QString& name) {
+// root's folder of that name; what is there already is the user's and stays. Returns what could
+// not be copied.
+std::vector<SeedFailure> copyMissingEntries(const QString& name) {
   const QString from = programDataFolder() + '/' + name;
   const QString into = folderBelowRoot(name);
   const QStringList entries = QDir(from).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  std::vector<SeedFailure> failures;
   for (const QString& entry : entries) {
-    if (!QFileInfo::exists(into + '/' + entry) && !QFileInfo(into + '/' + entry).isSymLink()) {
-      copyWhole(from, into, entry);
+    if (QFileInfo::exists(into + '/' + entry) || QFileInfo(into + '/' + entry).isSymLink()) {
+      continue;
     }
+    const QString reason = copyWhole(from, into, entry);
+    if (!reason.isEmpty()) failures.push_back({entry, into, reason});
   }
-  return into;
+  return failures;
+}
+
+QString seedFolder(const QString& name) {
+  copyMissingEntries(name);
+  return folderBelowRoot(name);
 }
 
 }  // namespace
@@ -111,7 +148,7 @@ QString sampleAssignmentsFolder() { return suiteFilesFolder() + "/QL Sample Assi
 
 QString sampleWordListsFolder() { return suiteFilesFolder() + "/Lexorama Assignments"; }
 
-void seedSuiteFiles() { seedFolder(kSuiteFiles); }
+std::vector<SeedFailure> seedSuiteFiles() { return copyMissingEntries(kSuiteFiles); }
 
 QString forDisplay(const QString& path) {
   const QString home = QDir::cleanPath(homeFolder());

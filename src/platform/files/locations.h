@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 // Where the fixed Windows places of the suite live on this machine. What the programs write hangs
 // from one data root: $SCRIBARY_ROOT when set, else $XDG_DATA_HOME/scribary, else
@@ -24,10 +25,17 @@ QString examplesFolder();
 QString sampleAssignmentsFolder();
 // The sample word lists inside the suite files folder, with their name lists: a ready data folder.
 QString sampleWordListsFolder();
+// An entry of the installed data that could not be copied into `folder`, and why, in the
+// system's words ("No space left on device").
+struct SeedFailure {
+  QString entry;
+  QString folder;
+  QString reason;
+};
 // Copies what the suite files folder of the program data holds into the suite files folder: every
 // top-level entry that is missing there is copied whole; an entry that exists (a student's file,
-// or a samples folder the student has changed) is left alone.
-void seedSuiteFiles();
+// or a samples folder the student has changed) is left alone. Returns what could not be copied.
+std::vector<SeedFailure> seedSuiteFiles();
 // A scratch folder of the data root for files that may be thrown away.
 QString tempFolder();
 // The fixed temporary folder in which Webloom builds the page it previews ("C:\Windows\Temp").

@@ -30,6 +30,12 @@ QString QtClipboard::GetText() const {
   return textfile::toCrLf(QGuiApplication::clipboard()->text());
 }
 
+// The text is looked at where it is, not copied with its line breaks made CR LF.
+bool QtClipboard::HasText() const {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasText() && !data->text().isEmpty();
+}
+
 void QtClipboard::SetRichText(const QString& rtf, const QString& plainText) {
   auto* data = new QMimeData;
   data->setData(kRtfMime, rtf.toLatin1());

@@ -12,6 +12,8 @@ class Clipboard {
   virtual void Clear() = 0;
   virtual void SetText(const QString& text) = 0;
   virtual QString GetText() const = 0;
+  // Whether the clipboard holds plain text that is not empty, without copying it out.
+  virtual bool HasText() const { return !GetText().isEmpty(); }
   virtual void SetRichText(const QString& rtf, const QString& plainText) = 0;
   // The rich text on the clipboard, or "" when it holds none.
   virtual QString GetRichText() const = 0;
@@ -24,6 +26,7 @@ class QtClipboard : public Clipboard {
   void Clear() override;
   void SetText(const QString& text) override;
   QString GetText() const override;
+  bool HasText() const override;
   void SetRichText(const QString& rtf, const QString& plainText) override;
   QString GetRichText() const override;
   QString GetHtml() const override;

@@ -30,11 +30,6 @@ std::uint64_t clockSeed() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-bool isExecutableFile(const QString& path) {
-  const QFileInfo info(path);
-  return info.isFile() && info.isExecutable();
-}
-
 // A page on the web (or any address with a scheme of its own) rather than a file.
 bool isWebAddress(const QString& path) {
   static const QStringList kSchemes = {"http", "https", "mailto", "file"};
@@ -63,11 +58,22 @@ void SystemRandom::Randomize(double seed) {
   engine_.seed(std::bit_cast<std::uint64_t>(seed == 0.0 ? 0.0 : seed));
 }
 
-bool DesktopShell::startSuiteProgram(const QString& name) {
+SuiteProgramStart DesktopShell::startSuiteProgram(const QString& name) {
+  using Outcome = SuiteProgramStart::Outcome;
   // Only a bare program name may be given: nothing outside the program folder is started.
-  if (name.isEmpty() || name.contains('/') || name == "." || name == "..") return false;
+  if (name.isEmpty() || name.contains('/') || name == "." || name == "..") {
+    return {Outcome::Missing, {}};
+  }
   const QString path = locations::programFolder() + '/' + name;
-  return isExecutableFile(path) && QProcess::startDetached(path, {});
+  const QFileInfo program(path);
+  if (!program.isFile()) return {Outcome::Missing, {}};
+  if (!program.isExecutable()) {
+    return {Outcome::Refused, QStringLiteral("it is not marked as a program that may be run")};
+  }
+  QProcess process;
+  process.setProgram(path);
+  if (!process.startDetached()) return {Outcome::Refused, process.errorString()};
+  return {Outcome::Started, {}};
 }
 
 bool DesktopShell::startProgram(const QString& path, const QStringList& arguments) {

@@ -33,7 +33,7 @@ class SystemRandom : public Random {
 
 class DesktopShell : public Shell {
  public:
-  bool startSuiteProgram(const QString& name) override;
+  SuiteProgramStart startSuiteProgram(const QString& name) override;
   bool startProgram(const QString& path, const QStringList& arguments = {}) override;
   bool openDocument(const QString& path) override;
 };

@@ -36,13 +36,20 @@ class Random {
   virtual void Randomize(double seed) = 0;
 };
 
+// What came of starting a program of the suite: started, not there at all, or there but not
+// started, and then why.
+struct SuiteProgramStart {
+  enum class Outcome { Started, Missing, Refused };
+  Outcome outcome = Outcome::Started;
+  QString reason;
+};
+
 // Starting other programs and opening documents.
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Starts a program of the suite ("webloom", "voxlet") from the program folder; false when it
-  // is not there or cannot be started.
-  virtual bool startSuiteProgram(const QString& name) = 0;
+  // Starts a program of the suite ("webloom", "voxlet") from the program folder.
+  virtual SuiteProgramStart startSuiteProgram(const QString& name) = 0;
   // Starts any program; false when it cannot be started.
   virtual bool startProgram(const QString& path, const QStringList& arguments = {}) = 0;
   // Opens a page or file with the desktop's program for it (the browser for a page).
