@@ -89,6 +89,7 @@ class ClassInfoWindow : public platform::Form {
   void BackUp();
   void Restore();
   void Purge();
+  QString lastBackedUpFolder() const;
   // Success is green, failure red.
   static void report(QLabel* status, const QString& text, bool success);
 
