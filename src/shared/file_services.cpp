@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/locations.h"
 #include "platform/windows/interaction.h"
 #include "platform/windows/program.h"
@@ -23,24 +24,13 @@ bool sameFile(const QString& first, const QString& second) {
   return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
 }
 
-// Streams `source` into `destination` through a file beside it that replaces it only once
-// complete; `progress` is told the bytes copied after each part.
-bool copyWhole(const QString& source, const QString& destination,
-               const CopyProgress& progress = {}) {
-  QFile input(source);
-  if (!QFileInfo(source).isFile() || !input.open(QIODevice::ReadOnly)) return false;
-  QSaveFile output(destination);
-  if (!output.open(QIODevice::WriteOnly)) return false;
-  const qint64 total = input.size();
-  while (!input.atEnd()) {
-    const QByteArray chunk = input.read(kChunkBytes);
-    if (chunk.isEmpty() && input.error() != QFileDevice::NoError) return false;
-    if (output.write(chunk) != chunk.size()) return false;
-    if (progress && !progress(input.pos(), total)) return false;
-  }
-  // Only the flush shows whether the disk took the buffered rest; a copy cut short by a full
-  // disk must not replace the destination.
-  return output.flush() && output.commit();
+// Why a file could not be read or written, short enough to follow its name in a message.
+QString copyFailure(int error, bool reading) {
+  if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
+  if (reading && (error == EACCES || error == EPERM)) return QStringLiteral("it may not be read");
+  if (reading && error == ENOENT) return QStringLiteral("it is not there");
+  const QString reason = qt_error_string(error ? error : EIO);
+  return reason.left(1).toLower() + reason.mid(1);
 }
 
 bool confirmReplace(platform::Program& program, const QString& destination) {
@@ -56,8 +46,30 @@ QString BrowseForFolder(platform::Interaction& interaction, const QString& title
   return interaction.chooseFolder(title, QString());
 }
 
+QString CopyFileWhole(const QString& source, const QString& destination,
+                      const CopyProgress& progress) {
+  const QFileInfo sourceInfo(source);
+  if (sourceInfo.isDir()) return QStringLiteral("it is a folder");
+  if (!sourceInfo.exists()) return copyFailure(ENOENT, true);
+  QFile input(source);
+  errno = 0;
+  if (!input.open(QIODevice::ReadOnly)) return copyFailure(errno ? errno : EACCES, true);
+  const qint64 total = input.size();
+  platform::files::AtomicFile output(destination);
+  if (!output.open(total)) return copyFailure(output.errorNumber(), false);
+  while (!input.atEnd()) {
+    const QByteArray chunk = input.read(kChunkBytes);
+    if (chunk.isEmpty() && input.error() != QFileDevice::NoError) return copyFailure(EIO, true);
+    if (!output.write(chunk)) return copyFailure(output.errorNumber(), false);
+    if (progress && !progress(input.pos(), total)) return QStringLiteral("the copy was stopped");
+  }
+  if (!output.commit()) return copyFailure(output.errorNumber(), false);
+  return QString();
+}
+
 int CopyMatchingFiles(platform::Program& program, const QString& sourceFolder,
-                      const QString& destinationFolder, const QString& pattern) {
+                      const QString& destinationFolder, const QString& pattern,
+                      QString* failure) {
   QDir().mkpath(destinationFolder);
   QDir source(sourceFolder);
   source.setNameFilters({pattern});
@@ -71,9 +83,13 @@ int CopyMatchingFiles(platform::Program& program, const QString& sourceFolder,
   }
   int copied = 0;
   for (const QFileInfo& match : matches) {
-    if (match.isFile() &&
-        copyWhole(match.filePath(), QDir(destinationFolder).filePath(match.fileName()))) {
+    if (!match.isFile()) continue;
+    const QString reason =
+        CopyFileWhole(match.filePath(), QDir(destinationFolder).filePath(match.fileName()));
+    if (reason.isEmpty()) {
       ++copied;
+    } else if (failure && failure->isEmpty()) {
+      *failure = match.fileName() + QStringLiteral(": ") + reason;
     }
   }
   return copied;
@@ -86,7 +102,7 @@ bool ShellFileCopy(platform::Program& program, const QString& source, const QStr
   if (QFileInfo::exists(destination) && !noConfirmation && !confirmReplace(program, destination)) {
     return false;
   }
-  return copyWhole(source, destination, progress);
+  return CopyFileWhole(source, destination, progress).isEmpty();
 }
 
 namespace {
@@ -135,7 +151,7 @@ FolderCopy CopyFolderContents(platform::Program& program, const QString& sourceF
     const QString target = destination.filePath(files.at(i));
     if (answer == platform::vbNo && QFileInfo::exists(target)) continue;
     whole = QDir().mkpath(QFileInfo(target).path()) &&
-            copyWhole(source.filePath(files.at(i)), target) && whole;
+            CopyFileWhole(source.filePath(files.at(i)), target).isEmpty() && whole;
   }
   if (progress) progress(files.size(), files.size());
   whole = QDir().mkpath(destinationFolder) && whole;

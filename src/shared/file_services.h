@@ -18,12 +18,21 @@ QString BrowseForFolder(platform::Interaction& interaction, const QString& title
 // Copies every file of sourceFolder matching `pattern` ("*.jpg", matched without regard to
 // case) into destinationFolder, which is created when missing, replacing files of the same
 // name. Returns how many files were copied. When nothing matched, says
-// "No <pattern> files found." in a message box titled with the program's title.
+// "No <pattern> files found." in a message box titled with the program's title. `failure`, when
+// given, receives the first file that could not be copied and why ("a.jpg: the disk is full").
 int CopyMatchingFiles(platform::Program& program, const QString& sourceFolder,
-                      const QString& destinationFolder, const QString& pattern);
+                      const QString& destinationFolder, const QString& pattern,
+                      QString* failure = nullptr);
 
 // Told how much of how much is copied (files or bytes, as the copy says); false stops the copy.
 using CopyProgress = std::function<bool(qsizetype copied, qsizetype total)>;
+
+// Copies the file `source` to the file `destination`, which appears whole or not at all (its
+// earlier copy kept until then). Returns "" when copied whole, else why not, to follow the
+// file's name in a message: "the disk is full", "it may not be read", "it is not there", or the
+// system's own reason. `progress`, when given, is told the bytes copied as each part is.
+QString CopyFileWhole(const QString& source, const QString& destination,
+                      const CopyProgress& progress = {});
 
 // Copies the file `source` to the file `destination`, which appears whole or not at all. When
 // destination already exists and confirmation is wanted, the user is asked whether to replace

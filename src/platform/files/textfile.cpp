@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
 #include <cerrno>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/cp1252.h"
 
 namespace platform::textfile {
@@ -146,12 +145,19 @@ struct SaveCause {
 };
 
 SaveCause causeOf(const QFileInfo& target, int errorNumber, const QString& reported) {
+  if (target.isDir()) return {QStringLiteral("it is a folder."), QString()};
   if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
     return {QStringLiteral("the disk is full."),
             QStringLiteral("Make room on the disk or save somewhere else.")};
   }
-  // The save writes a new file beside the old one and renames it over the old: a writable
-  // file in a folder that is not writable cannot be replaced.
+  // Other reasons come from the system as they are; a refusal is told by what refused.
+  const bool refused = errorNumber == 0 || errorNumber == EACCES || errorNumber == EPERM ||
+                       errorNumber == EROFS;
+  if (!refused) {
+    return {reported.endsWith(QLatin1Char('.')) ? reported : reported + QLatin1Char('.'),
+            QString()};
+  }
+  // A new file cannot be made in a folder that is not writable.
   const QFileInfo folder(target.absolutePath());
   if (folder.isDir() && !mayWrite(folder)) {
     return {QStringLiteral("the folder it is in cannot be written to."),
@@ -169,11 +175,16 @@ bool mayWrite(const QFileInfo& entry) {
   return entry.isWritable() && entry.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
-QString saveFailure(const QString& path, int errorNumber, const QString& reported) {
+QString saveFailure(const QString& path, int errorNumber, const QString& reported,
+                    bool replaced) {
   const QFileInfo target(path);
   const SaveCause cause = causeOf(target, errorNumber, reported);
   QStringList next;
-  if (target.isFile()) next << QStringLiteral("The file saved there before is kept as it was.");
+  if (replaced) {
+    next << QStringLiteral("The file there may not hold all of it: save it again.");
+  } else if (target.isFile()) {
+    next << QStringLiteral("The file saved there before is kept as it was.");
+  }
   if (!cause.advice.isEmpty()) next << cause.advice;
   QString message = QStringLiteral("Could not save %1: %2").arg(path, cause.reason);
   if (!next.isEmpty()) message += QStringLiteral("\r\n") + next.join(QLatin1Char(' '));
@@ -181,29 +192,9 @@ QString saveFailure(const QString& path, int errorNumber, const QString& reporte
 }
 
 QString writeBytesAtomic(const QString& path, const QByteArray& bytes) {
-  const QFileInfo target(path);
-  if (target.isDir()) return saveFailure(path, 0, QStringLiteral("it is a folder"));
-  if (target.isFile() && !mayWrite(target)) return saveFailure(path, EACCES, QString());
-  // By the time the save gives up the file layer may report a full disk only as "Unknown
-  // error"; the system's error number, or the room left on the disk, tells.
-  const auto failure = [&](const QString& reported) {
-    int error = errno;
-    const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (disk.isValid() && disk.bytesAvailable() < bytes.size()) error = ENOSPC;
-    return saveFailure(path, error, reported);
-  };
-  errno = 0;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-  // The write is buffered: only the flush shows whether the disk took it. Committing after a
-  // failed flush would put an empty or cut-off file in place of the old one.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    const QString message = failure(file.errorString());
-    file.cancelWriting();
-    return message;
-  }
-  if (!file.commit()) return failure(file.errorString());
-  return QString();
+  files::AtomicFile file(path);
+  if (file.open(bytes.size()) && file.write(bytes) && file.commit()) return QString();
+  return saveFailure(path, file.errorNumber(), file.errorString(), file.replaced());
 }
 
 QString writeAtomic(const QString& path, const QString& text) {

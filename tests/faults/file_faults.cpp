@@ -1,0 +1,95 @@
+#include "faults/file_faults.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "faults/file_calls_shim.h"
+
+namespace faults {
+namespace {
+
+std::string watchedFolder(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return QFile::encodeName(canonical.isEmpty() ? QDir::cleanPath(folder) : canonical).toStdString();
+}
+
+const char* nameOf(Fault fault) {
+  switch (fault) {
+    case Fault::IoError:
+      return "IoError";
+    case Fault::DiskFull:
+      return "DiskFull";
+    case Fault::ShortWrite:
+      return "ShortWrite";
+    case Fault::Kill:
+      return "Kill";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<FileCall> fileCalls(const QString& folder, const std::function<void()>& save) {
+  shim::watch(watchedFolder(folder));
+  save();
+  return shim::unwatch();
+}
+
+void runWithFault(const QString& folder, std::size_t index, Fault fault,
+                  const std::function<void()>& save) {
+  if (fault != Fault::Kill) {
+    shim::watch(watchedFolder(folder));
+    shim::arm(index, fault);
+    save();
+    shim::unwatch();
+    return;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) {
+    shim::watch(watchedFolder(folder));
+    shim::arm(index, fault);
+    save();
+    ::_exit(0);
+  }
+  int status = 0;
+  while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::vector<Fault> faultsFor(const FileCall& call) {
+  const bool writes = call.function.find("write") != std::string::npos ||
+                      call.function == "copy_file_range" || call.function == "sendfile";
+  if (writes) return {Fault::IoError, Fault::DiskFull, Fault::ShortWrite, Fault::Kill};
+  return {Fault::IoError, Fault::DiskFull, Fault::Kill};
+}
+
+std::string describe(const FileCall& call, Fault fault) {
+  const std::size_t slash = call.path.rfind('/');
+  const std::string name = slash == std::string::npos ? call.path : call.path.substr(slash + 1);
+  return std::to_string(call.index) + " " + call.function + " .../" + name + " (" +
+         nameOf(fault) + ")";
+}
+
+std::map<QString, QByteArray> snapshot(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  const QDir root(folder);
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo entry = it.nextFileInfo();
+    const QString name = root.relativeFilePath(entry.filePath());
+    if (entry.isDir() && !entry.isSymLink()) {
+      files[name + QLatin1Char('/')] = QByteArray();
+      continue;
+    }
+    QFile file(entry.filePath());
+    files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  return files;
+}
+
+}  // namespace faults
