@@ -6,11 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -47,21 +45,21 @@ QString mark(const QString& identityPath) {
       QCryptographicHash::hash(identityPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
 }
 
-// The hidden files of a restore beside the file they are for: ".name.restoring-XXXXXX" (the
-// backup's copy) and ".name.earlier-XXXXXX" (the file it replaces).
+// The hidden files of a restore beside the file they are for: ".name.restoring" (the backup's
+// copy) and ".name.earlier" (the file it replaces), and what a copy cut off left of the first.
 const QRegularExpression& restoreWork() {
-  static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.(restoring|earlier)-.{6}$"));
+  static const QRegularExpression pattern(QStringLiteral("^\\.(.+)\\.(restoring|earlier)$"));
+  return pattern;
+}
+const QRegularExpression& unfinishedCopy() {
+  static const QRegularExpression pattern(
+      QStringLiteral("^\\.\\..+\\.restoring\\.[A-Za-z0-9]{6}$"));
   return pattern;
 }
 
 QString hiddenBeside(const QString& file, const QString& purpose) {
   const QFileInfo info(file);
-  QTemporaryFile reserved(info.dir().filePath(QLatin1Char('.') + info.fileName() +
-                                              QLatin1Char('.') + purpose +
-                                              QStringLiteral("-XXXXXX")));
-  if (!reserved.open()) return QString();
-  reserved.setAutoRemove(false);
-  return reserved.fileName();
+  return info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + purpose);
 }
 
 // The files below `folder`, relative to it, without following links to folders and without a
@@ -75,6 +73,7 @@ QStringList filesBelow(const QString& folder) {
   while (it.hasNext()) {
     const QFileInfo entry = it.nextFileInfo();
     if (!entry.isFile() || restoreWork().match(entry.fileName()).hasMatch() ||
+        unfinishedCopy().match(entry.fileName()).hasMatch() ||
         entry.fileName() == kRestoringMark) {
       continue;
     }
@@ -88,35 +87,12 @@ bool renamed(const QString& from, const QString& to) {
   return std::rename(encoded(from).constData(), encoded(to).constData()) == 0;
 }
 
-// Copies a file's bytes into a new file and makes them durable. "" when done, else why not.
-QString copyFileWhole(const QString& source, const QString& destination) {
-  QFile input(source);
-  if (!input.open(QIODevice::ReadOnly)) return QStringLiteral("it may not be read");
-  const QByteArray bytes = input.readAll();
-  if (input.error() != QFileDevice::NoError) return QStringLiteral("it may not be read");
-  const int output = ::open(encoded(destination).constData(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (output < 0) return platform::files::reasonOf(errno);
-  qsizetype done = 0;
-  int error = 0;
-  while (done < bytes.size() && error == 0) {
-    const ssize_t written = ::write(output, bytes.constData() + done,
-                                    static_cast<size_t>(bytes.size() - done));
-    if (written > 0) done += written;
-    else if (written == 0) error = ENOSPC;
-    else if (errno != EINTR) error = errno;
-  }
-  if (error == 0 && ::fsync(output) != 0) error = errno;
-  if (::close(output) != 0 && error == 0) error = errno;
-  return error == 0 ? QString() : platform::files::reasonOf(error);
-}
-
 // Copies `source` to `destination`, making the folders it needs. "" when done, else why not.
 QString copied(const QString& source, const QString& destination) {
   if (!QDir().mkpath(QFileInfo(destination).absolutePath())) {
     return platform::files::reasonOf(errno);
   }
-  return copyFileWhole(source, destination);
+  return shared::CopyFileWhole(source, destination);
 }
 
 bool readsAsText(const QByteArray& bytes) {
@@ -316,9 +292,9 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
       return notDone(files.at(i), platform::files::reasonOf(errno));
     }
     placement.staged = hiddenBeside(placement.target, QStringLiteral("restoring"));
-    if (placement.staged.isEmpty()) return notDone(files.at(i), platform::files::reasonOf(errno));
     placements.push_back(placement);
-    if (const QString failed = copyFileWhole(backup.filePath(files.at(i)), placements.back().staged);
+    if (const QString failed =
+            shared::CopyFileWhole(backup.filePath(files.at(i)), placements.back().staged);
         !failed.isEmpty()) {
       return notDone(files.at(i), failed);
     }
@@ -333,9 +309,8 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
     const QString file = live.relativeFilePath(placement.target);
     if (QFileInfo::exists(placement.target)) {
       placement.earlier = hiddenBeside(placement.target, QStringLiteral("earlier"));
-      if (placement.earlier.isEmpty() || !QFile::remove(placement.earlier) ||
-          ::link(encoded(placement.target).constData(), encoded(placement.earlier).constData()) !=
-              0) {
+      if (::link(encoded(placement.target).constData(), encoded(placement.earlier).constData()) !=
+          0) {
         placement.earlier.clear();
         return notDone(file, platform::files::reasonOf(errno));
       }
@@ -394,8 +369,13 @@ void RecoverInterruptedRestore(const QString& classFolder) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo entry = it.nextFileInfo();
+    if (entry.isSymLink()) continue;
+    if (unfinishedCopy().match(entry.fileName()).hasMatch()) {
+      QFile::remove(entry.filePath());
+      continue;
+    }
     const QRegularExpressionMatch work = restoreWork().match(entry.fileName());
-    if (!work.hasMatch() || entry.isSymLink()) continue;
+    if (!work.hasMatch()) continue;
     const QString target = entry.dir().filePath(work.captured(1));
     // A copy of the backup goes in when every copy was made; a file it replaced goes back when
     // nothing took its place.

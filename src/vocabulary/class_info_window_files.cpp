@@ -23,12 +23,24 @@ void ClassInfoWindow::AddPictures() {
   if (chosen.isEmpty()) return;
   const QString pictures = platform::locations::resolve(lexorama_.practice.DataFolder,
                                                         QStringLiteral("Resources\\Pics"));
-  const int copied =
-      shared::CopyMatchingFiles(lexorama_, chosen, pictures, QStringLiteral("*.jpg")) +
-      shared::CopyMatchingFiles(lexorama_, chosen, pictures, QStringLiteral("*.gif"));
-  lexorama_.MsgBox(QString::number(copied) + QStringLiteral(" files copied to ") +
-                   platform::locations::forDisplay(pictures));
-  if (copied > 0) {
+  QString jpgFailure;
+  QString gifFailure;
+  const int copied = shared::CopyMatchingFiles(lexorama_, chosen, pictures,
+                                               QStringLiteral("*.jpg"), &jpgFailure) +
+                     shared::CopyMatchingFiles(lexorama_, chosen, pictures,
+                                               QStringLiteral("*.gif"), &gifFailure);
+  const QString failure = jpgFailure.isEmpty() ? gifFailure : jpgFailure;
+  QString text = QString::number(copied) + QStringLiteral(" files copied to ") +
+                 platform::locations::forDisplay(pictures);
+  if (!failure.isEmpty()) {
+    text += QStringLiteral("\r\nNot every picture could be copied (%1).").arg(failure);
+  }
+  lexorama_.MsgBox(text);
+  if (!failure.isEmpty()) {
+    report(picturesAddedStatus,
+           copied > 0 ? QStringLiteral("Not all pictures added.") : QStringLiteral("No pictures added."),
+           false);
+  } else if (copied > 0) {
     report(picturesAddedStatus, QStringLiteral("Pictures added."), true);
   } else {
     report(picturesAddedStatus, QStringLiteral("No pictures added."), false);
