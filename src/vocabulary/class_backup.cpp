@@ -301,9 +301,9 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
   }
   if (progress) progress(files.size(), files.size());
   // From here on an interrupted restore is finished by the next one.
-  if (const QString marked = platform::textfile::writeBytesAtomic(live.filePath(kRestoringMark), {});
-      !marked.isEmpty()) {
-    return notDone(kRestoringMark, marked);
+  if (QFile mark(live.filePath(kRestoringMark));
+      !mark.open(QIODevice::WriteOnly) || !platform::files::syncFolder(classFolder_)) {
+    return notDone(QStringLiteral("the folder"), platform::files::reasonOf(errno));
   }
   for (Placement& placement : placements) {
     const QString file = live.relativeFilePath(placement.target);
