@@ -16,15 +16,13 @@
 #include "platform/files/folder_swap.h"
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
-#include "vocabulary/score_record.h"
+#include "vocabulary/backup_files.h"
 
 namespace vocabulary {
 namespace {
 
 using Kind = BackupOutcome::Kind;
 
-const QString kRecordName = QStringLiteral(".lexorama-backup");
-const QString kRecordHeading = QStringLiteral("Lexorama backup of");
 // Present in a class folder while a restore replaces its files: every file is then copied beside
 // its place, so an interrupted restore is finished rather than undone.
 const QString kRestoringMark = QStringLiteral(".lexorama-restoring");
@@ -32,13 +30,6 @@ const QString kRestoringMark = QStringLiteral(".lexorama-restoring");
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 QString shown(const QString& path) { return platform::locations::forDisplay(path); }
-
-// The class folder as one path, however it was reached.
-QString identity(const QString& classFolder) {
-  const QFileInfo info(classFolder);
-  const QString canonical = info.canonicalFilePath();
-  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 QString mark(const QString& identityPath) {
   return QString::fromLatin1(
@@ -95,36 +86,6 @@ QString copied(const QString& source, const QString& destination) {
   return shared::CopyFileWhole(source, destination);
 }
 
-bool readsAsText(const QByteArray& bytes) {
-  if (platform::textfile::isBinary(bytes)) return false;
-  const QString text = platform::textfile::decode(bytes);
-  return std::none_of(text.begin(), text.end(), [](QChar c) {
-    const char16_t code = c.unicode();
-    // Tabs, line ends, page breaks and the end mark of old editors are text.
-    return (code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f' &&
-            code != 0x1A) ||
-           code == 0x7F;
-  });
-}
-
-QString scoreFileFault(const QByteArray& bytes) {
-  if (bytes.size() % kScoreRecordLength != 0) {
-    return QStringLiteral("it does not hold whole score records");
-  }
-  constexpr int kNameBytes = kTestWidth + kTeacherWidth + kStudentWidth;
-  for (qsizetype i = 0; i < bytes.size(); i += kScoreRecordLength) {
-    const QByteArrayView names(bytes.constData() + i, kNameBytes);
-    if (std::any_of(names.begin(), names.end(), [](char byte) {
-          const auto code = static_cast<unsigned char>(byte);
-          return code < 0x20 || code == 0x7F;
-        })) {
-      return QStringLiteral("its record %1 does not read as a score record")
-          .arg(i / kScoreRecordLength + 1);
-    }
-  }
-  return QString();
-}
-
 // Makes every folder a restore wrote into durable.
 void syncFolders(const QString& classFolder, const QStringList& files) {
   QStringList folders;
@@ -157,7 +118,7 @@ QStringList undo(std::vector<Placement>& placements) {
 
 }  // namespace
 
-ClassBackup::ClassBackup(const QString& classFolder) : classFolder_(identity(classFolder)) {
+ClassBackup::ClassBackup(const QString& classFolder) : classFolder_(ClassFolderIdentity(classFolder)) {
   folder_ = QDir(platform::locations::passwordFolder())
                 .filePath(QFileInfo(classFolder_).fileName() + QStringLiteral(" BackUp ") +
                           mark(classFolder_));
@@ -194,7 +155,7 @@ BackupOutcome ClassBackup::backUp(const shared::CopyProgress& progress) {
     }
   }
   if (progress) progress(files.size(), files.size());
-  const QString recorded = platform::textfile::writeBytesAtomic(built.filePath(kRecordName),
+  const QString recorded = platform::textfile::writeBytesAtomic(built.filePath(kBackupRecordName),
                                                                 BackupRecordBytes(classFolder_));
   if (!recorded.isEmpty()) return notDone(recorded);
   if (const QString failed = swap.putInPlace(); !failed.isEmpty()) return notDone(failed);
@@ -203,7 +164,7 @@ BackupOutcome ClassBackup::backUp(const shared::CopyProgress& progress) {
 
 QStringList ClassBackup::backupFiles() const {
   QStringList files = filesBelow(folder_);
-  files.removeAll(kRecordName);
+  files.removeAll(kBackupRecordName);
   return files;
 }
 
@@ -214,7 +175,7 @@ QString ClassBackup::restoreRefusal() const {
                           "they were.")
         .arg(shown(classFolder_), why);
   };
-  QFile recordFile(QDir(folder_).filePath(kRecordName));
+  QFile recordFile(QDir(folder_).filePath(kBackupRecordName));
   const std::optional<QString> of =
       recordFile.open(QIODevice::ReadOnly) ? ReadBackupRecord(recordFile.read(4096)) : std::nullopt;
   if (!of || *of != classFolder_) {
@@ -334,32 +295,6 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
 QString ClassBackup::purge() {
   if (shared::DeleteFolder(folder_)) return QString();
   return QStringLiteral("Some files of the backup %1 could not be deleted.").arg(shown(folder_));
-}
-
-QByteArray BackupRecordBytes(const QString& classFolder) {
-  return (kRecordHeading + QStringLiteral("\r\n") + identity(classFolder) + QStringLiteral("\r\n"))
-      .toUtf8();
-}
-
-std::optional<QString> ReadBackupRecord(const QByteArray& bytes) {
-  if (!readsAsText(bytes)) return std::nullopt;
-  QStringList lines = platform::textfile::decode(bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-  while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  if (lines.size() != 2 || lines.at(0) != kRecordHeading || !QDir::isAbsolutePath(lines.at(1)) ||
-      !lines.at(1).startsWith(QLatin1Char('/'))) {
-    return std::nullopt;
-  }
-  return lines.at(1);
-}
-
-QString BackupFileFault(const QString& relativePath, const QByteArray& bytes) {
-  const QString path = relativePath.toLower();
-  if (path == QLatin1String("resources/data.dat")) return scoreFileFault(bytes);
-  const bool nameList = path == QLatin1String("resources/students.txt") ||
-                        path == QLatin1String("resources/teachers.txt");
-  const bool wordList = !path.contains(QLatin1Char('/')) && path.endsWith(QLatin1String(".txt"));
-  if ((nameList || wordList) && !readsAsText(bytes)) return QStringLiteral("it is not text");
-  return QString();
 }
 
 void RecoverInterruptedRestore(const QString& classFolder) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "shared/file_services.h"
 
@@ -58,16 +56,6 @@ class ClassBackup {
   QString classFolder_;
   QString folder_;
 };
-
-// The small file inside a backup naming the class folder it is of.
-QByteArray BackupRecordBytes(const QString& classFolder);
-// The class folder a backup record names; nothing when the bytes are no such record.
-std::optional<QString> ReadBackupRecord(const QByteArray& bytes);
-
-// Why a file of a backup, at `relativePath` inside its class folder, must not be restored: a
-// score file that is not whole records, a name list or word list that is not text. "" when it
-// reads as it must.
-QString BackupFileFault(const QString& relativePath, const QByteArray& bytes);
 
 // Finishes or undoes a restore of `classFolder` that was cut off (the program killed on the
 // way): once every file was copied beside its place the restore is finished, else undone.

@@ -1,6 +1,7 @@
 // A class folder's backup (over an earlier one, and a first one) and its restore, with a fault at
 // each of their file calls.
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include "faults/file_faults.h"
 #include "platform/files/locations.h"
 #include "support/fixture.h"
+#include "vocabulary/class_info_window.h"
+#include "vocabulary/lexorama_fixture.h"
 #include "vocabulary/class_backup.h"
 
 namespace {
@@ -118,6 +121,32 @@ TEST_F(BackupFaults, RestoringAClassFromItsBackup) {
       },
       [&] { return restore(); }, classFolder,
       [&] { vocabulary::RecoverInterruptedRestore(classFolder); });
+}
+
+class PictureFaults : public vocabulary_testing::LexoramaTest {};
+
+TEST_F(PictureFaults, AddingPicturesOntoAFullDiskSaysSo) {
+  writeNameLists();
+  lexorama.practice.DataFolder = classFolder();
+  writeFile("camera/owl.jpg", "owl");
+  auto& window = lexorama.forms().get<vocabulary::ClassInfoWindow>();
+  const auto addPictures = [&] {
+    interaction->answerFolder(testing_support::testRoot() + "/camera")
+        .answerMessage(platform::vbOK)
+        .answerMessage(platform::vbOK);
+    window.addPicturesOption->click();
+    window.okButton->click();
+  };
+  const std::vector<FileCall> calls = faults::fileCalls(classFolder(), addPictures);
+  const auto write = std::find_if(calls.begin(), calls.end(),
+                                  [](const FileCall& call) { return call.function == "write"; });
+  ASSERT_NE(write, calls.end());
+  QDir(classFolder() + "Resources/Pics").removeRecursively();
+  faults::runWithFault(classFolder(), write->index, Fault::DiskFull, addPictures);
+  EXPECT_TRUE(messages().back().text.startsWith("0 files copied to "));
+  EXPECT_TRUE(messages().back().text.contains("owl.jpg: the disk is full"))
+      << messages().back().text.toStdString();
+  EXPECT_EQ("No pictures added.", window.picturesAddedStatus->text());
 }
 
 }  // namespace
