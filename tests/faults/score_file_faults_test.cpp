@@ -65,6 +65,9 @@ void walkFaults(const QByteArray& before) {
           if (call.function != "open") {
             EXPECT_TRUE(failure->endsWith(QStringLiteral("It was left as it was.")))
                 << failure->toStdString();
+          } else if (fault == Fault::IoError) {
+            EXPECT_TRUE(failure->contains(QStringLiteral("cannot be opened: Input/output error.")))
+                << failure->toStdString();
           }
         }
         if (fault == Fault::DiskFull && !failure->isEmpty()) {
