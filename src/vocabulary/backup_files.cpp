@@ -44,6 +44,13 @@ QString scoreFileFault(const QByteArray& bytes) {
   return QString();
 }
 
+// The name lists and the word lists, by their path in lower case.
+bool isText(const QString& path) {
+  const bool nameList = path == QLatin1String("resources/students.txt") ||
+                        path == QLatin1String("resources/teachers.txt");
+  return nameList || (!path.contains(QLatin1Char('/')) && path.endsWith(QLatin1String(".txt")));
+}
+
 }  // namespace
 
 QString ClassFolderIdentity(const QString& classFolder) {
@@ -53,13 +60,15 @@ QString ClassFolderIdentity(const QString& classFolder) {
 }
 
 QByteArray BackupRecordBytes(const QString& classFolder) {
-  return (kRecordHeading + QStringLiteral("\r\n") + ClassFolderIdentity(classFolder) + QStringLiteral("\r\n"))
+  return (kRecordHeading + QStringLiteral("\r\n") + ClassFolderIdentity(classFolder) +
+          QStringLiteral("\r\n"))
       .toUtf8();
 }
 
 std::optional<QString> ReadBackupRecord(const QByteArray& bytes) {
   if (!readsAsText(bytes)) return std::nullopt;
-  QStringList lines = platform::textfile::decode(bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  QStringList lines =
+      platform::textfile::decode(bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
   while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   if (lines.size() != 2 || lines.at(0) != kRecordHeading ||
       !lines.at(1).startsWith(QLatin1Char('/'))) {
@@ -68,13 +77,15 @@ std::optional<QString> ReadBackupRecord(const QByteArray& bytes) {
   return lines.at(1);
 }
 
+bool BackupFileHasForm(const QString& relativePath) {
+  const QString path = relativePath.toLower();
+  return path == QLatin1String("resources/data.dat") || isText(path);
+}
+
 QString BackupFileFault(const QString& relativePath, const QByteArray& bytes) {
   const QString path = relativePath.toLower();
   if (path == QLatin1String("resources/data.dat")) return scoreFileFault(bytes);
-  const bool nameList = path == QLatin1String("resources/students.txt") ||
-                        path == QLatin1String("resources/teachers.txt");
-  const bool wordList = !path.contains(QLatin1Char('/')) && path.endsWith(QLatin1String(".txt"));
-  if ((nameList || wordList) && !readsAsText(bytes)) return QStringLiteral("it is not text");
+  if (isText(path) && !readsAsText(bytes)) return QStringLiteral("it is not text");
   return QString();
 }
 

@@ -19,6 +19,9 @@ QByteArray BackupRecordBytes(const QString& classFolder);
 // The class folder a backup record names; nothing when the bytes are no such record.
 std::optional<QString> ReadBackupRecord(const QByteArray& bytes);
 
+// Whether a file of a backup, at `relativePath` inside its class folder, has a form of its own
+// that is checked before a restore: the score file, the name lists and the word lists.
+bool BackupFileHasForm(const QString& relativePath);
 // Why a file of a backup, at `relativePath` inside its class folder, must not be restored: a
 // score file that is not whole records, a name list or word list that is not text. "" when it
 // reads as it must.

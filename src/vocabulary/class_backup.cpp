@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/atomic_file.h"
 #include "platform/files/folder_swap.h"
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
@@ -31,7 +32,7 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 QString shown(const QString& path) { return platform::locations::forDisplay(path); }
 
-QString mark(const QString& identityPath) {
+QString pathMark(const QString& identityPath) {
   return QString::fromLatin1(
       QCryptographicHash::hash(identityPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
 }
@@ -86,13 +87,16 @@ QString copied(const QString& source, const QString& destination) {
   return shared::CopyFileWhole(source, destination);
 }
 
-// Makes every folder a restore wrote into durable.
-void syncFolders(const QString& classFolder, const QStringList& files) {
+// Makes every folder a restore wrote into durable: "" when done, else the first that the disk
+// did not take, relative to the class folder.
+QString unsyncedFolder(const QString& classFolder, const QStringList& files) {
   QStringList folders;
-  for (const QString& file : files) folders << QFileInfo(QDir(classFolder).filePath(file)).path();
-  folders << classFolder;
+  for (const QString& file : files) folders << QFileInfo(file).path();
   folders.removeDuplicates();
-  for (const QString& folder : folders) platform::files::syncFolder(folder);
+  for (const QString& folder : folders) {
+    if (!platform::files::syncFolder(QDir(classFolder).filePath(folder))) return folder;
+  }
+  return QString();
 }
 
 // One file of a restore: the backup's copy beside its place, and the file it replaced.
@@ -121,7 +125,7 @@ QStringList undo(std::vector<Placement>& placements) {
 ClassBackup::ClassBackup(const QString& classFolder) : classFolder_(ClassFolderIdentity(classFolder)) {
   folder_ = QDir(platform::locations::passwordFolder())
                 .filePath(QFileInfo(classFolder_).fileName() + QStringLiteral(" BackUp ") +
-                          mark(classFolder_));
+                          pathMark(classFolder_));
 }
 
 QString ClassBackup::name() const {
@@ -155,9 +159,11 @@ BackupOutcome ClassBackup::backUp(const shared::CopyProgress& progress) {
     }
   }
   if (progress) progress(files.size(), files.size());
-  const QString recorded = platform::textfile::writeBytesAtomic(built.filePath(kBackupRecordName),
-                                                                BackupRecordBytes(classFolder_));
-  if (!recorded.isEmpty()) return notDone(recorded);
+  platform::files::AtomicFile record(built.filePath(kBackupRecordName));
+  if (!record.open() || !record.write(BackupRecordBytes(classFolder_)) || !record.commit()) {
+    return notDone(QStringLiteral("its record could not be written, as %1")
+                       .arg(platform::files::reasonOf(record.errorNumber())));
+  }
   if (const QString failed = swap.putInPlace(); !failed.isEmpty()) return notDone(failed);
   return {};
 }
@@ -184,13 +190,15 @@ QString ClassBackup::restoreRefusal() const {
   const QDir backup(folder_);
   const QDir live(classFolder_);
   for (const QString& file : backupFiles()) {
-    QFile copy(backup.filePath(file));
-    if (!copy.open(QIODevice::ReadOnly)) {
-      return refused(QStringLiteral("its file %1 may not be read").arg(file));
-    }
-    // Only the files with a form of their own are read whole; others are copied as they are.
-    if (const QString fault = BackupFileFault(file, copy.readAll()); !fault.isEmpty()) {
-      return refused(QStringLiteral("its file %1 is damaged: %2").arg(file, fault));
+    // Only the files with a form of their own are read here; others are copied as they are.
+    if (BackupFileHasForm(file)) {
+      QFile copy(backup.filePath(file));
+      if (!copy.open(QIODevice::ReadOnly)) {
+        return refused(QStringLiteral("its file %1 may not be read").arg(file));
+      }
+      if (const QString fault = BackupFileFault(file, copy.readAll()); !fault.isEmpty()) {
+        return refused(QStringLiteral("its file %1 is damaged: %2").arg(file, fault));
+      }
     }
     const QFileInfo target(live.filePath(file));
     if (target.isDir()) {
@@ -233,7 +241,7 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
   const auto notDone = [&](const QString& file, const QString& why) {
     const QStringList notBack = undo(placements);
     QString text = QStringLiteral("The backup of %1 could not be restored: %2 could not be "
-                                  "replaced, as %3.")
+                                  "written, as %3.")
                        .arg(shown(classFolder_), file, why);
     QFile::remove(live.filePath(kRestoringMark));
     if (notBack.isEmpty()) {
@@ -262,9 +270,9 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
   }
   if (progress) progress(files.size(), files.size());
   // From here on an interrupted restore is finished by the next one.
-  if (QFile mark(live.filePath(kRestoringMark));
-      !mark.open(QIODevice::WriteOnly) || !platform::files::syncFolder(classFolder_)) {
-    return notDone(QStringLiteral("the folder"), platform::files::reasonOf(errno));
+  if (QFile restoring(live.filePath(kRestoringMark));
+      !restoring.open(QIODevice::WriteOnly) || !platform::files::syncFolder(classFolder_)) {
+    return notDone(kRestoringMark, platform::files::reasonOf(errno));
   }
   for (Placement& placement : placements) {
     const QString file = live.relativeFilePath(placement.target);
@@ -284,7 +292,9 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
     placement.staged.clear();
     placement.placed = true;
   }
-  syncFolders(classFolder_, files);
+  if (const QString folder = unsyncedFolder(classFolder_, files); !folder.isEmpty()) {
+    return notDone(folder, platform::files::reasonOf(errno));
+  }
   for (const Placement& placement : placements) {
     if (!placement.earlier.isEmpty()) QFile::remove(placement.earlier);
   }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/locations.h"
 #include "platform/files/textfile.h"
 
 namespace platform::files {
@@ -75,8 +76,10 @@ QString reasonOf(int errorNumber) {
     case EPERM:
     case EROFS:
       return QStringLiteral("it may not be written to");
-    default:
-      return QString::fromLocal8Bit(std::strerror(errorNumber)).toLower();
+    default: {
+      const QString reason = QString::fromLocal8Bit(std::strerror(errorNumber));
+      return reason.left(1).toLower() + reason.mid(1);
+    }
   }
 }
 
@@ -91,7 +94,7 @@ FolderSwap::FolderSwap(const QString& target)
     : target_(QFileInfo(target).absoluteFilePath()) {
   const QFileInfo info(target_);
   if (!textfile::mayWrite(QFileInfo(info.absolutePath()))) {
-    error_ = QStringLiteral("the folder %1 is read-only").arg(info.absolutePath());
+    error_ = QStringLiteral("the folder %1 is read-only").arg(locations::forDisplay(info.absolutePath()));
     return;
   }
   clearInterruptedSwaps(info);
