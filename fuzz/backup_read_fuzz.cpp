@@ -27,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> again = ReadBackupRecord(BackupRecordBytes(*folder));
     if (!again) fail("A written record does not read");
   }
-  for (const char* place : {"Resources/data.dat", "RESOURCES/Students.txt", "Week 1.txt",
-                            "Resources/Pics/owl.jpg"}) {
+  for (const char* place :
+       {"Resources/data.dat", "RESOURCES/Students.txt", "Week 1.txt", "Resources/Pics/owl.jpg"}) {
     BackupFileFault(QString::fromLatin1(place), input);
   }
   const QByteArray whole = input.left(input.size() / kScoreRecordLength * kScoreRecordLength);
-  if (BackupFileFault(QStringLiteral("Resources/data.dat"), whole).contains(QStringLiteral("whole"))) {
+  if (BackupFileFault(QStringLiteral("Resources/data.dat"), whole)
+          .contains(QStringLiteral("whole"))) {
     fail("Whole records said to be cut short");
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "vocabulary/class_backup.h"
 
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -59,14 +60,13 @@ QString hiddenBeside(const QString& file, const QString& purpose) {
 QStringList filesBelow(const QString& folder) {
   QStringList files;
   const QDir root(folder);
-  QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System |
-                              QDir::NoDotAndDotDot,
+  QDirIterator it(folder,
+                  QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo entry = it.nextFileInfo();
     if (!entry.isFile() || restoreWork().match(entry.fileName()).hasMatch() ||
-        unfinishedCopy().match(entry.fileName()).hasMatch() ||
-        entry.fileName() == kRestoringMark) {
+        unfinishedCopy().match(entry.fileName()).hasMatch() || entry.fileName() == kRestoringMark) {
       continue;
     }
     files.append(root.relativeFilePath(entry.filePath()));
@@ -113,8 +113,8 @@ QStringList undo(std::vector<Placement>& placements) {
   for (auto it = placements.rbegin(); it != placements.rend(); ++it) {
     if (!it->staged.isEmpty()) QFile::remove(it->staged);
     if (!it->placed) continue;
-    const bool back = it->earlier.isEmpty() ? QFile::remove(it->target)
-                                            : renamed(it->earlier, it->target);
+    const bool back =
+        it->earlier.isEmpty() ? QFile::remove(it->target) : renamed(it->earlier, it->target);
     if (!back) notBack << shown(it->target);
   }
   return notBack;
@@ -122,7 +122,8 @@ QStringList undo(std::vector<Placement>& placements) {
 
 }  // namespace
 
-ClassBackup::ClassBackup(const QString& classFolder) : classFolder_(ClassFolderIdentity(classFolder)) {
+ClassBackup::ClassBackup(const QString& classFolder)
+    : classFolder_(ClassFolderIdentity(classFolder)) {
   folder_ = QDir(platform::locations::passwordFolder())
                 .filePath(QFileInfo(classFolder_).fileName() + QStringLiteral(" BackUp ") +
                           pathMark(classFolder_));
@@ -136,8 +137,8 @@ bool ClassBackup::exists() const { return QFileInfo(folder_).isDir(); }
 
 BackupOutcome ClassBackup::backUp(const shared::CopyProgress& progress) {
   const auto notDone = [this](const QString& why) {
-    QString text = QStringLiteral("The backup of %1 could not be made: %2.")
-                       .arg(shown(classFolder_), why);
+    QString text =
+        QStringLiteral("The backup of %1 could not be made: %2.").arg(shown(classFolder_), why);
     if (exists()) text += QStringLiteral("\r\nThe earlier backup is kept as it was.");
     return BackupOutcome{Kind::NotDone, text};
   };
@@ -175,10 +176,12 @@ QStringList ClassBackup::backupFiles() const {
 }
 
 QString ClassBackup::restoreRefusal() const {
-  if (!exists()) return QStringLiteral("There is no backup of %1 to restore.").arg(shown(classFolder_));
+  if (!exists())
+    return QStringLiteral("There is no backup of %1 to restore.").arg(shown(classFolder_));
   const auto refused = [this](const QString& why) {
-    return QStringLiteral("The backup of %1 cannot be restored: %2.\r\nYour files were left as "
-                          "they were.")
+    return QStringLiteral(
+               "The backup of %1 cannot be restored: %2.\r\nYour files were left as "
+               "they were.")
         .arg(shown(classFolder_), why);
   };
   QFile recordFile(QDir(folder_).filePath(kBackupRecordName));
@@ -240,15 +243,18 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
   std::vector<Placement> placements;
   const auto notDone = [&](const QString& file, const QString& why) {
     const QStringList notBack = undo(placements);
-    QString text = QStringLiteral("The backup of %1 could not be restored: %2 could not be "
-                                  "written, as %3.")
+    QString text = QStringLiteral(
+                       "The backup of %1 could not be restored: %2 could not be "
+                       "written, as %3.")
                        .arg(shown(classFolder_), file, why);
     QFile::remove(live.filePath(kRestoringMark));
     if (notBack.isEmpty()) {
-      return BackupOutcome{Kind::NotDone, text + QStringLiteral("\r\nYour files were left as they were.")};
+      return BackupOutcome{Kind::NotDone,
+                           text + QStringLiteral("\r\nYour files were left as they were.")};
     }
-    return BackupOutcome{Kind::Partly, text + QStringLiteral("\r\nThese files could not be put "
-                                                             "back as they were: ") +
+    return BackupOutcome{Kind::Partly, text +
+                                           QStringLiteral("\r\nThese files could not be put "
+                                                          "back as they were: ") +
                                            notBack.join(QStringLiteral(", "))};
   };
   for (qsizetype i = 0; i < files.size(); ++i) {

@@ -38,7 +38,8 @@ void ClassInfoWindow::AddPictures() {
   lexorama_.MsgBox(text);
   if (!failure.isEmpty()) {
     report(picturesAddedStatus,
-           copied > 0 ? QStringLiteral("Not all pictures added.") : QStringLiteral("No pictures added."),
+           copied > 0 ? QStringLiteral("Not all pictures added.")
+                      : QStringLiteral("No pictures added."),
            false);
   } else if (copied > 0) {
     report(picturesAddedStatus, QStringLiteral("Pictures added."), true);
@@ -121,11 +122,12 @@ void ClassInfoWindow::Restore() {
   }
   int answer = platform::vbYes;
   if (const int existing = backup.filesReplaced(); existing > 0) {
-    answer = lexorama_.MsgBox(QStringLiteral("The folder \"%1\" already holds %2 of these files.\r\n"
-                                             "Do you want to replace them?")
-                                  .arg(platform::locations::forDisplay(classFolder))
-                                  .arg(existing),
-                              platform::vbYesNoCancel | platform::vbQuestion);
+    answer = lexorama_.MsgBox(
+        QStringLiteral("The folder \"%1\" already holds %2 of these files.\r\n"
+                       "Do you want to replace them?")
+            .arg(platform::locations::forDisplay(classFolder))
+            .arg(existing),
+        platform::vbYesNoCancel | platform::vbQuestion);
   }
   if (answer == platform::vbCancel) {
     report(restoreStatus, QStringLiteral("Restore cancelled."), false);

@@ -1,17 +1,18 @@
 // A class folder's backup (over an earlier one, and a first one) and its restore, with a fault at
 // each of their file calls.
+#include <gtest/gtest.h>
+
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
+#include <algorithm>
 
 #include "faults/file_faults.h"
 #include "platform/files/locations.h"
 #include "support/fixture.h"
+#include "vocabulary/class_backup.h"
 #include "vocabulary/class_info_window.h"
 #include "vocabulary/lexorama_fixture.h"
-#include "vocabulary/class_backup.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ class BackupFaults : public testing_support::RuntimeTest {
   }
   void clearBackups() {
     const QDir windows(platform::locations::passwordFolder());
-    for (const QString& name : windows.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         windows.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
       QDir(windows.filePath(name)).removeRecursively();
     }
   }

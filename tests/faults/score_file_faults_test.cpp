@@ -1,9 +1,10 @@
 // The score file's update of a student's record and its append of a new one, with a fault at each
 // of their file calls.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "faults/file_faults.h"
 #include "vocabulary/score_record.h"
@@ -18,7 +19,9 @@ const ScoreKey kKey{QStringLiteral("Week 3"), QStringLiteral("Ms Hale"),
                     QStringLiteral("Ortiz, Ana")};
 
 QByteArray record(const QString& student, std::int16_t score) {
-  return EncodeScoreRecord({QStringLiteral("Week 3"), QStringLiteral("Ms Hale"), student,
+  return EncodeScoreRecord({QStringLiteral("Week 3"),
+                            QStringLiteral("Ms Hale"),
+                            student,
                             {score, score, score, score, score, score, 10, 0}});
 }
 

@@ -350,7 +350,8 @@ TEST_F(ClassInfoTest, ARestoreThatWouldNotBeSoundIsRefusedAndTheClassKept) {
        "Resources/students.txt is damaged: it is not text"},
       {"a word list of control bytes", inBackup("Week 1.txt", "\x01\x02\x1b[0m"),
        "Week 1.txt is damaged: it is not text"},
-      {"the backup of another folder", inBackup(".lexorama-backup", "Lexorama backup of\r\n/elsewhere\r\n"),
+      {"the backup of another folder",
+       inBackup(".lexorama-backup", "Lexorama backup of\r\n/elsewhere\r\n"),
        "it does not say that it is a backup of this folder"},
       {"a read-only class file",
        [] { QFile(classFolder() + "Resources/teachers.txt").setPermissions(QFile::ReadOwner); },
@@ -368,7 +369,8 @@ TEST_F(ClassInfoTest, ARestoreThatWouldNotBeSoundIsRefusedAndTheClassKept) {
     EXPECT_TRUE(red(window().restoreStatus));
     EXPECT_TRUE(messages().back().text.contains(row.told)) << messages().back().text.toStdString();
     EXPECT_EQ(live, files(classFolder()));
-    QFile(classFolder() + "Resources/teachers.txt").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    QFile(classFolder() + "Resources/teachers.txt")
+        .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     for (const auto& [file, bytes] : earlierBackup) put(backup() + "/" + file, bytes);
   }
 }
@@ -384,7 +386,8 @@ TEST_F(ClassInfoTest, ABackupIntoAReadOnlyFolderSaysWhyAndKeepsTheEarlierOne) {
   QFile::setPermissions(platform::locations::passwordFolder(),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ("Backup failed.", window().backUpStatus->text());
-  EXPECT_TRUE(messages().back().text.contains("is read-only")) << messages().back().text.toStdString();
+  EXPECT_TRUE(messages().back().text.contains("is read-only"))
+      << messages().back().text.toStdString();
   EXPECT_TRUE(messages().back().text.contains("The earlier backup is kept as it was."));
   EXPECT_EQ(earlier, files(backup()));
 }

@@ -1,5 +1,9 @@
 #include "platform/files/folder_swap.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,9 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
@@ -90,11 +91,11 @@ bool syncFolder(const QString& folder) {
   return ::close(descriptor) == 0 && synced;
 }
 
-FolderSwap::FolderSwap(const QString& target)
-    : target_(QFileInfo(target).absoluteFilePath()) {
+FolderSwap::FolderSwap(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
   const QFileInfo info(target_);
   if (!textfile::mayWrite(QFileInfo(info.absolutePath()))) {
-    error_ = QStringLiteral("the folder %1 is read-only").arg(locations::forDisplay(info.absolutePath()));
+    error_ = QStringLiteral("the folder %1 is read-only")
+                 .arg(locations::forDisplay(info.absolutePath()));
     return;
   }
   clearInterruptedSwaps(info);
