@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/windows/form.h"
+#include "shared/file_services.h"
 #include "vocabulary/lexorama.h"
 
 namespace vocabulary {
@@ -90,6 +91,7 @@ class ClassInfoWindow : public platform::Form {
   void Restore();
   void Purge();
   QString lastBackedUpFolder() const;
+  shared::CopyProgress showingProgress(const char* text);
   // Success is green, failure red.
   static void report(QLabel* status, const QString& text, bool success);
 

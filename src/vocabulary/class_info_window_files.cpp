@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 #include "platform/files/locations.h"
 #include "platform/windows/progress_box.h"
@@ -65,6 +66,13 @@ void ClassInfoWindow::DeletePictures() {
   }
 }
 
+// A progress box for a backup or a restore, which goes once the work is done, before any
+// message about it.
+shared::CopyProgress ClassInfoWindow::showingProgress(const char* text) {
+  auto box = std::make_shared<platform::ProgressBox>(this, QString::fromLatin1(text));
+  return [box](qsizetype done, qsizetype total) { return box->update(done, total); };
+}
+
 void ClassInfoWindow::BackUp() {
   const QString openPath =
       shared::GetRegSetting(lexorama_.runtime().registry(), kAppName, kSettingSection,
@@ -74,9 +82,8 @@ void ClassInfoWindow::BackUp() {
     return;
   }
   const QString wordListFolder = QFileInfo(openPath).absolutePath();
-  platform::ProgressBox progress(this, QStringLiteral("Backing up..."));
-  const BackupOutcome outcome = ClassBackup(wordListFolder).backUp(
-      [&progress](qsizetype done, qsizetype total) { return progress.update(done, total); });
+  const BackupOutcome outcome =
+      ClassBackup(wordListFolder).backUp(showingProgress("Backing up..."));
   switch (outcome.kind) {
     case BackupOutcome::Kind::Cancelled:
       report(backUpStatus, QStringLiteral("Backup cancelled."), false);
@@ -133,10 +140,8 @@ void ClassInfoWindow::Restore() {
     report(restoreStatus, QStringLiteral("Restore cancelled."), false);
     return;
   }
-  platform::ProgressBox progress(this, QStringLiteral("Restoring..."));
-  const BackupOutcome outcome = backup.restore(
-      answer == platform::vbYes,
-      [&progress](qsizetype done, qsizetype total) { return progress.update(done, total); });
+  const BackupOutcome outcome =
+      backup.restore(answer == platform::vbYes, showingProgress("Restoring..."));
   switch (outcome.kind) {
     case BackupOutcome::Kind::Done:
       report(restoreStatus, QStringLiteral("Data restored."), true);
