@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/windows/form.h"
+#include "shared/file_services.h"
 #include "vocabulary/lexorama.h"
 #include "vocabulary/name_lists.h"
 
@@ -91,6 +92,8 @@ class ClassInfoWindow : public platform::Form {
   void BackUp();
   void Restore();
   void Purge();
+  QString lastBackedUpFolder() const;
+  shared::CopyProgress showingProgress(const char* text);
   // Success is green, failure red.
   static void report(QLabel* status, const QString& text, bool success);
 

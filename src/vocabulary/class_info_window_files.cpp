@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 
 #include "platform/files/locations.h"
 #include "platform/windows/progress_box.h"
 #include "shared/file_services.h"
 #include "shared/reg_settings.h"
+#include "vocabulary/class_backup.h"
 #include "vocabulary/class_info_window.h"
 
 namespace vocabulary {
@@ -14,11 +16,6 @@ const QString kAppName = QStringLiteral("Lexorama");
 const QString kSettingSection = QStringLiteral("Setting");
 const QString kCurrentFilePathKey = QStringLiteral("CurrentFilePath");
 
-// The one backup of the word-list folder, beside the password check file.
-QString backupFolder() {
-  return QDir(platform::locations::passwordFolder()).filePath(QStringLiteral("Lexorama Assignments"));
-}
-
 }  // namespace
 
 void ClassInfoWindow::AddPictures() {
@@ -27,12 +24,25 @@ void ClassInfoWindow::AddPictures() {
   if (chosen.isEmpty()) return;
   const QString pictures = platform::locations::resolve(lexorama_.practice.DataFolder,
                                                         QStringLiteral("Resources\\Pics"));
-  const int copied =
-      shared::CopyMatchingFiles(lexorama_, chosen, pictures, QStringLiteral("*.jpg")) +
-      shared::CopyMatchingFiles(lexorama_, chosen, pictures, QStringLiteral("*.gif"));
-  lexorama_.MsgBox(QString::number(copied) + QStringLiteral(" files copied to ") +
-                   platform::locations::forDisplay(pictures));
-  if (copied > 0) {
+  QString jpgFailure;
+  QString gifFailure;
+  const int copied = shared::CopyMatchingFiles(lexorama_, chosen, pictures,
+                                               QStringLiteral("*.jpg"), &jpgFailure) +
+                     shared::CopyMatchingFiles(lexorama_, chosen, pictures,
+                                               QStringLiteral("*.gif"), &gifFailure);
+  const QString failure = jpgFailure.isEmpty() ? gifFailure : jpgFailure;
+  QString text = QString::number(copied) + QStringLiteral(" files copied to ") +
+                 platform::locations::forDisplay(pictures);
+  if (!failure.isEmpty()) {
+    text += QStringLiteral("\r\nNot every picture could be copied (%1).").arg(failure);
+  }
+  lexorama_.MsgBox(text);
+  if (!failure.isEmpty()) {
+    report(picturesAddedStatus,
+           copied > 0 ? QStringLiteral("Not all pictures added.")
+                      : QStringLiteral("No pictures added."),
+           false);
+  } else if (copied > 0) {
     report(picturesAddedStatus, QStringLiteral("Pictures added."), true);
   } else {
     report(picturesAddedStatus, QStringLiteral("No pictures added."), false);
@@ -56,6 +66,13 @@ void ClassInfoWindow::DeletePictures() {
   }
 }
 
+// A progress box for a backup or a restore, which goes once the work is done, before any
+// message about it.
+shared::CopyProgress ClassInfoWindow::showingProgress(const char* text) {
+  auto box = std::make_shared<platform::ProgressBox>(this, QString::fromLatin1(text));
+  return [box](qsizetype done, qsizetype total) { return box->update(done, total); };
+}
+
 void ClassInfoWindow::BackUp() {
   const QString openPath =
       shared::GetRegSetting(lexorama_.runtime().registry(), kAppName, kSettingSection,
@@ -65,22 +82,29 @@ void ClassInfoWindow::BackUp() {
     return;
   }
   const QString wordListFolder = QFileInfo(openPath).absolutePath();
-  platform::ProgressBox progress(this, QStringLiteral("Backing up..."));
-  switch (shared::CopyFolderContents(
-      lexorama_, wordListFolder, backupFolder(),
-      [&progress](qsizetype done, qsizetype total) { return progress.update(done, total); })) {
-    case shared::FolderCopy::Cancelled:
+  const BackupOutcome outcome =
+      ClassBackup(wordListFolder).backUp(showingProgress("Backing up..."));
+  switch (outcome.kind) {
+    case BackupOutcome::Kind::Cancelled:
       report(backUpStatus, QStringLiteral("Backup cancelled."), false);
       return;
-    case shared::FolderCopy::Failed:
-      report(backUpStatus, QStringLiteral("Backup failed."), false);
+    case BackupOutcome::Kind::Done:
+      shared::SaveRegSetting(lexorama_.runtime().registry(), kAppName, kSettingSection,
+                             kCurrentFilePathKey, wordListFolder);
+      report(backUpStatus, QStringLiteral("Data backed up."), true);
       return;
-    case shared::FolderCopy::Copied:
-      break;
+    default:
+      report(backUpStatus, QStringLiteral("Backup failed."), false);
+      lexorama_.MsgBox(outcome.reason, platform::vbExclamation);
+      return;
   }
-  shared::SaveRegSetting(lexorama_.runtime().registry(), kAppName, kSettingSection,
-                         kCurrentFilePathKey, wordListFolder);
-  report(backUpStatus, QStringLiteral("Data backed up."), true);
+}
+
+// The class folder that the last backup was of; "" when there was none.
+QString ClassInfoWindow::lastBackedUpFolder() const {
+  const QString folder = shared::GetRegSetting(lexorama_.runtime().registry(), kAppName,
+                                               kSettingSection, kCurrentFilePathKey, QString());
+  return QFileInfo(folder).isAbsolute() ? folder : QString();
 }
 
 void ClassInfoWindow::Restore() {
@@ -91,45 +115,67 @@ void ClassInfoWindow::Restore() {
                        QStringLiteral("Restore data from last backup")) != platform::vbOK) {
     return;
   }
-  const QString wordListFolder = shared::GetRegSetting(
-      lexorama_.runtime().registry(), kAppName, kSettingSection, kCurrentFilePathKey, QString());
-  if (wordListFolder.isEmpty() || !QFileInfo(wordListFolder).isAbsolute() ||
-      !QFileInfo(backupFolder()).isDir()) {
+  const QString classFolder = lastBackedUpFolder();
+  if (classFolder.isEmpty() || !ClassBackup(classFolder).exists()) {
     lexorama_.MsgBox(QStringLiteral("There is no backup to restore."));
     report(restoreStatus, QStringLiteral("No backup to restore."), false);
     return;
   }
-  platform::ProgressBox progress(this, QStringLiteral("Restoring..."));
-  switch (shared::CopyFolderContents(
-      lexorama_, backupFolder(), wordListFolder,
-      [&progress](qsizetype done, qsizetype total) { return progress.update(done, total); })) {
-    case shared::FolderCopy::Cancelled:
-      report(restoreStatus, QStringLiteral("Restore cancelled."), false);
-      return;
-    case shared::FolderCopy::Failed:
-      report(restoreStatus, QStringLiteral("Data not all restored."), false);
-      return;
-    case shared::FolderCopy::Copied:
+  ClassBackup backup(classFolder);
+  if (const QString refusal = backup.restoreRefusal(); !refusal.isEmpty()) {
+    report(restoreStatus, QStringLiteral("Data not restored."), false);
+    lexorama_.MsgBox(refusal, platform::vbExclamation);
+    return;
+  }
+  int answer = platform::vbYes;
+  if (const int existing = backup.filesReplaced(); existing > 0) {
+    answer = lexorama_.MsgBox(
+        QStringLiteral("The folder \"%1\" already holds %2 of these files.\r\n"
+                       "Do you want to replace them?")
+            .arg(platform::locations::forDisplay(classFolder))
+            .arg(existing),
+        platform::vbYesNoCancel | platform::vbQuestion);
+  }
+  if (answer == platform::vbCancel) {
+    report(restoreStatus, QStringLiteral("Restore cancelled."), false);
+    return;
+  }
+  const BackupOutcome outcome =
+      backup.restore(answer == platform::vbYes, showingProgress("Restoring..."));
+  switch (outcome.kind) {
+    case BackupOutcome::Kind::Done:
       report(restoreStatus, QStringLiteral("Data restored."), true);
       return;
+    case BackupOutcome::Kind::Cancelled:
+      report(restoreStatus, QStringLiteral("Restore cancelled."), false);
+      return;
+    case BackupOutcome::Kind::NotDone:
+      report(restoreStatus, QStringLiteral("Data not restored."), false);
+      break;
+    case BackupOutcome::Kind::Partly:
+      report(restoreStatus, QStringLiteral("Data not all restored."), false);
+      break;
   }
+  lexorama_.MsgBox(outcome.reason, platform::vbExclamation);
 }
 
 void ClassInfoWindow::Purge() {
-  if (lexorama_.MsgBox(QStringLiteral("Permanently delete ") +
-                           QStringLiteral("Lexorama Assignments BackUp?"),
+  const QString classFolder = lastBackedUpFolder();
+  ClassBackup backup(classFolder.isEmpty() ? lexorama_.practice.DataFolder : classFolder);
+  if (lexorama_.MsgBox(QStringLiteral("Permanently delete ") + backup.name() + QStringLiteral("?"),
                        platform::vbYesNo | platform::vbQuestion,
                        QStringLiteral("Delete Directory?")) != platform::vbYes) {
     return;
   }
-  if (!QFileInfo(backupFolder()).isDir()) {
+  if (classFolder.isEmpty() || !backup.exists()) {
     lexorama_.MsgBox(QStringLiteral("There are no backup files to delete."));
     return;
   }
-  if (shared::DeleteFolder(backupFolder())) {
+  if (const QString failed = backup.purge(); failed.isEmpty()) {
     report(backUpStatus, QStringLiteral("Backup files have been deleted."), true);
   } else {
     report(backUpStatus, QStringLiteral("Some backup files could not be deleted."), false);
+    lexorama_.MsgBox(failed, platform::vbExclamation);
   }
 }
 

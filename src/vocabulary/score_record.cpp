@@ -78,8 +78,8 @@ QString writeFailureReason(int error) {
 
 // Why the score file cannot be opened, as a student or teacher can act on it. The permission
 // bits are read as well as the system's answer: a program run by root would otherwise write a
-// file that the class's teacher has made read-only.
-QString openFailure(const QString& path, bool writing, bool systemRefused) {
+// file that the class's teacher has made read-only. `systemError`: the system's refusal, if any.
+QString openFailure(const QString& path, bool writing, int systemError) {
   const QString shown = platform::locations::forDisplay(path);
   const QFileInfo file(path);
   const QFileInfo folder(file.absolutePath());
@@ -103,10 +103,9 @@ QString openFailure(const QString& path, bool writing, bool systemRefused) {
                           "first.")
         .arg(shown);
   }
-  if (!systemRefused) return QString();
-  return QStringLiteral("The score file %1 cannot be opened. A teacher must check that it is there "
-                        "and may be changed.")
-      .arg(shown);
+  if (systemError == 0) return QString();
+  return QStringLiteral("The score file %1 cannot be opened: %2.")
+      .arg(shown, writeFailureReason(systemError));
 }
 
 // An open score file with a lock held for as long as it lives.
@@ -114,10 +113,11 @@ class LockedFile {
  public:
   LockedFile(const QString& path, QIODevice::OpenMode mode, int lockKind) : file_(path) {
     const bool writing = mode.testFlag(QIODevice::WriteOnly);
-    if (const QString refused = openFailure(path, writing, false); !refused.isEmpty()) {
+    if (const QString refused = openFailure(path, writing, 0); !refused.isEmpty()) {
       throw ScoreFileError(refused);
     }
-    if (!file_.open(mode)) throw ScoreFileError(openFailure(path, writing, true));
+    errno = 0;
+    if (!file_.open(mode)) throw ScoreFileError(openFailure(path, writing, errno ? errno : EIO));
     // A lock is only advice to the other copies; a file system without locks still works alone.
     while (flock(file_.handle(), lockKind) != 0 && errno == EINTR) {
     }
@@ -131,28 +131,48 @@ class LockedFile {
     if (file_.error() != QFileDevice::NoError) fail(QStringLiteral("read"), file_.errorString());
     return bytes;
   }
-  // Written past the file's buffer, so that the system's own reason for a refused write is
-  // known. A record the disk took only part of is taken back: the file keeps whole records.
-  void writeAt(qint64 offset, const QByteArray& bytes) {
+  // Writes `bytes` at `offset`, where the file held `previous`, past the file's buffer (so that
+  // the system's own reason for a refused write is known), and makes them durable. A record the
+  // disk took only in part is put back as it was, and an appended one cut off again.
+  void writeAt(qint64 offset, const QByteArray& bytes, const QByteArray& previous) {
     const qint64 sizeBefore = file_.size();
+    const int error = writtenDurably(offset, bytes);
+    if (error == 0) return;
+    const bool grew = offset + bytes.size() > sizeBefore;
+    const bool putBack = writtenDurably(offset, previous) == 0 &&
+                         (!grew || ::ftruncate(file_.handle(), sizeBefore) == 0) &&
+                         ::fdatasync(file_.handle()) == 0;
+    QString after = QStringLiteral("It was left as it was.");
+    if (!putBack && grew) {
+      after = QStringLiteral("An unfinished record was left at its end, which is not read; the "
+                             "next score is written over it.");
+    } else if (!putBack) {
+      after = QStringLiteral("Record %1 of it may be damaged: a teacher must check it in the "
+                             "score report.")
+                  .arg(offset / kScoreRecordLength + 1);
+    }
+    fail(QStringLiteral("written"), writeFailureReason(error), after);
+  }
+
+ private:
+  // 0 when the disk took every byte, else the system's error.
+  int writtenDurably(qint64 offset, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
       const ssize_t written = pwrite(file_.handle(), bytes.constData() + done,
                                      static_cast<size_t>(bytes.size() - done), offset + done);
       if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        const int error = written < 0 ? errno : ENOSPC;
-        if (offset + done > sizeBefore) file_.resize(sizeBefore);
-        fail(QStringLiteral("written"), writeFailureReason(error));
-      }
+      if (written <= 0) return written < 0 ? errno : ENOSPC;
       done += written;
     }
+    return ::fdatasync(file_.handle()) == 0 ? 0 : errno;
   }
-
- private:
-  [[noreturn]] void fail(const QString& what, const QString& reason) {
-    throw ScoreFileError(QStringLiteral("The score file %1 cannot be %2: %3.")
-                             .arg(platform::locations::forDisplay(file_.fileName()), what, reason));
+  [[noreturn]] void fail(const QString& what, const QString& reason,
+                         const QString& after = QString()) {
+    QString message = QStringLiteral("The score file %1 cannot be %2: %3.")
+                          .arg(platform::locations::forDisplay(file_.fileName()), what, reason);
+    if (!after.isEmpty()) message += QLatin1Char(' ') + after;
+    throw ScoreFileError(message);
   }
   QFile file_;
 };
@@ -237,7 +257,8 @@ bool ScoreFile::blank(const ScoreKey& key) {
   bool found = false;
   for (qsizetype i = 0; i < bytes.size() / kScoreRecordLength; ++i) {
     if (!stored.matches(bytes.constData() + i * kScoreRecordLength)) continue;
-    file.writeAt(i * kScoreRecordLength + kScoresOffset, zeros);
+    const qsizetype at = i * kScoreRecordLength + kScoresOffset;
+    file.writeAt(at, zeros, bytes.mid(at, zeros.size()));
     found = true;
   }
   return found;
@@ -257,7 +278,8 @@ void ScoreFile::update(const ScoreKey& key,
   record.Teacher = key.teacher;
   record.Student = key.student;
   change(record, found);
-  file.writeAt(number * kScoreRecordLength, EncodeScoreRecord(record));
+  file.writeAt(number * kScoreRecordLength, EncodeScoreRecord(record),
+               bytes.mid(number * kScoreRecordLength, kScoreRecordLength));
 }
 
 void SaveScores(ScoreFile& file, const ScoreKey& key, const PracticeScores& scores) {

@@ -1,5 +1,7 @@
+#include <QDirIterator>
 #include <functional>
 #include <QFile>
+#include <map>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "platform/files/locations.h"
 #include "platform/system/runtime_library.h"
 #include "shared/reg_settings.h"
+#include "vocabulary/class_backup.h"
 #include "vocabulary/class_info_window.h"
 #include "vocabulary/main_window.h"
 #include "vocabulary/name_lists.h"
@@ -37,7 +40,27 @@ class ClassInfoTest : public LexoramaTest {
   static bool red(const QLabel* status) {
     return status->palette().color(QPalette::Window) == platform::rtl::Color(0x0000FF);
   }
-  static QString backup() { return platform::locations::passwordFolder() + "/Lexorama Assignments"; }
+  static QString backup() { return ClassBackup(classFolder()).folder(); }
+  // Every file below `folder` with its bytes.
+  static std::map<QString, QByteArray> files(const QString& folder) {
+    std::map<QString, QByteArray> found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      found[QDir(folder).relativeFilePath(path)] = readFile(path);
+    }
+    return found;
+  }
+  static void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+  void backUp(const QString& wordList) {
+    shared::SaveRegSetting(lexorama.runtime().registry(), "Lexorama", "Setting", "OpenPath",
+                           wordList);
+    choose(window().backUpOption);
+  }
   static void writeCheckFile(const QByteArray& bytes) {
     QDir().mkpath(platform::locations::passwordFolder());
     QFile file(PasswordCheckFilePath());
@@ -328,6 +351,103 @@ TEST_F(ClassInfoTest, BackUpAndRestoreWithoutTheirPathsSaySo) {
   interaction->answerMessage(platform::vbCancel);
   window().okButton->click();
   EXPECT_EQ(shown + 1, messages().size());
+}
+
+TEST_F(ClassInfoTest, TwoClassFoldersOfOneNameKeepBackupsOfTheirOwn) {
+  const QString firstList = writeWordList("Week 1.txt", 6);
+  const QString second = testing_support::testRoot() + "/b/class";
+  writeFile("b/class/Resources/students.txt", "Zed, Zoe\r\n");
+  const QString secondList = writeFile("b/class/Animals.txt", "cat/a pet\r\n\r\n");
+  backUp(firstList);
+  backUp(secondList);
+  EXPECT_EQ("Data backed up.", window().backUpStatus->text());
+  ASSERT_NE(backup(), ClassBackup(second).folder());
+  EXPECT_EQ(readFile(classFolder() + "Resources/students.txt"),
+            readFile(backup() + "/Resources/students.txt"));
+  EXPECT_FALSE(QFileInfo::exists(backup() + "/Animals.txt"));
+  EXPECT_EQ("Zed, Zoe\r\n", readFile(ClassBackup(second).folder() + "/Resources/students.txt"));
+
+  // Restore puts back the class backed up last, into that class only.
+  writeFile("class/Resources/students.txt", "changed\r\n");
+  writeFile("b/class/Resources/students.txt", "changed\r\n");
+  interaction->answerMessage(platform::vbOK).answerMessage(platform::vbYes);
+  choose(window().restoreOption);
+  EXPECT_EQ("Data restored.", window().restoreStatus->text());
+  EXPECT_EQ("Zed, Zoe\r\n", readFile(second + "/Resources/students.txt"));
+  EXPECT_EQ("changed\r\n", readFile(classFolder() + "Resources/students.txt"));
+  EXPECT_FALSE(QFileInfo::exists(classFolder() + "Animals.txt"));
+
+  // A new backup takes the earlier one's place whole: a file gone from the class is gone from it.
+  QFile::remove(firstList);
+  backUp(writeWordList("Week 2.txt", 3));
+  EXPECT_FALSE(QFileInfo::exists(backup() + "/Week 1.txt"));
+  EXPECT_TRUE(QFileInfo::exists(backup() + "/Week 2.txt"));
+  EXPECT_EQ(2, QDir(platform::locations::passwordFolder())
+                   .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+TEST_F(ClassInfoTest, ARestoreThatWouldNotBeSoundIsRefusedAndTheClassKept) {
+  const QString wordList = writeWordList("Week 1.txt", 6);
+  writeFile("class/Resources/data.dat", QByteArray(66, 'a'));
+  backUp(wordList);
+  const auto inBackup = [](const char* file, const QByteArray& bytes) {
+    return [=] { put(backup() + "/" + file, bytes); };
+  };
+  struct Row {
+    const char* name;
+    std::function<void()> damage;
+    const char* told;
+  };
+  const Row rows[] = {
+      {"garbage in the score file", inBackup("Resources/data.dat", QByteArray(66, '\x03')),
+       "Resources/data.dat is damaged: its record 1 does not"},
+      {"a record cut short", inBackup("Resources/data.dat", QByteArray(70, 'a')),
+       "Resources/data.dat is damaged: it does not hold whole score records"},
+      {"a binary name list", inBackup("Resources/students.txt", QByteArray("Ann\0\x01\x02", 6)),
+       "Resources/students.txt is damaged: it is not text"},
+      {"a word list of control bytes", inBackup("Week 1.txt", "\x01\x02\x1b[0m"),
+       "Week 1.txt is damaged: it is not text"},
+      {"the backup of another folder",
+       inBackup(".lexorama-backup", "Lexorama backup of\r\n/elsewhere\r\n"),
+       "it does not say that it is a backup of this folder"},
+      {"a read-only class file",
+       [] { QFile(classFolder() + "Resources/teachers.txt").setPermissions(QFile::ReadOwner); },
+       "Resources/teachers.txt is read-only"},
+  };
+  const auto earlierBackup = files(backup());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    writeFile("class/Resources/students.txt", "kept\r\n");
+    row.damage();
+    const auto live = files(classFolder());
+    interaction->answerMessage(platform::vbOK).answerMessage(platform::vbOK);
+    choose(window().restoreOption);
+    EXPECT_EQ("Data not restored.", window().restoreStatus->text());
+    EXPECT_TRUE(red(window().restoreStatus));
+    EXPECT_TRUE(messages().back().text.contains(row.told)) << messages().back().text.toStdString();
+    EXPECT_EQ(live, files(classFolder()));
+    QFile(classFolder() + "Resources/teachers.txt")
+        .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto& [file, bytes] : earlierBackup) put(backup() + "/" + file, bytes);
+  }
+}
+
+TEST_F(ClassInfoTest, ABackupIntoAReadOnlyFolderSaysWhyAndKeepsTheEarlierOne) {
+  const QString wordList = writeWordList("Week 1.txt", 6);
+  backUp(wordList);
+  const auto earlier = files(backup());
+  QFile::setPermissions(platform::locations::passwordFolder(), QFile::ReadOwner | QFile::ExeOwner);
+  writeWordList("Week 2.txt", 3);
+  interaction->answerMessage(platform::vbOK);
+  choose(window().backUpOption);
+  QFile::setPermissions(platform::locations::passwordFolder(),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ("Backup failed.", window().backUpStatus->text());
+  EXPECT_TRUE(messages().back().text.contains("is read-only"))
+      << messages().back().text.toStdString();
+  EXPECT_TRUE(messages().back().text.contains("The earlier backup is kept as it was."));
+  EXPECT_EQ(earlier, files(backup()));
 }
 
 }  // namespace

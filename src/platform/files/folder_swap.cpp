@@ -1,0 +1,136 @@
+#include "platform/files/folder_swap.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/files/locations.h"
+#include "platform/files/textfile.h"
+
+namespace platform::files {
+namespace {
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// The hidden names of the folders built for `name`: ".name.swap-XXXXXX".
+QString builtPattern(const QString& name) {
+  return QLatin1Char('.') + name + QStringLiteral(".swap-");
+}
+
+void clearInterruptedSwaps(const QFileInfo& target) {
+  const QRegularExpression ours(QLatin1Char('^') +
+                                QRegularExpression::escape(builtPattern(target.fileName())) +
+                                QStringLiteral(".{6}$"));
+  for (const QFileInfo& entry :
+       target.dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (!entry.isSymLink() && ours.match(entry.fileName()).hasMatch()) {
+      QDir(entry.filePath()).removeRecursively();
+    }
+  }
+}
+
+// Renames `from` to `to` with the given renameat2 flags. A file system that knows no such flags
+// gets the plain rename when none is needed for safety (no target to keep).
+bool swapped(const QString& from, const QString& to, unsigned int flags) {
+  if (::renameat2(AT_FDCWD, encoded(from).constData(), AT_FDCWD, encoded(to).constData(), flags) ==
+      0) {
+    return true;
+  }
+  if ((errno == EINVAL || errno == ENOSYS) && flags == RENAME_NOREPLACE) {
+    struct stat status {};
+    if (::lstat(encoded(to).constData(), &status) == 0) {
+      errno = EEXIST;
+      return false;
+    }
+    return std::rename(encoded(from).constData(), encoded(to).constData()) == 0;
+  }
+  return false;
+}
+
+// Every folder of a tree, so that the entries written into each can be made durable.
+bool syncTree(const QString& root) {
+  bool synced = syncFolder(root);
+  QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) synced = syncFolder(it.next()) && synced;
+  return synced;
+}
+
+}  // namespace
+
+QString reasonOf(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("the disk is full");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return QStringLiteral("it may not be written to");
+    default: {
+      const QString reason = QString::fromLocal8Bit(std::strerror(errorNumber));
+      return reason.left(1).toLower() + reason.mid(1);
+    }
+  }
+}
+
+bool syncFolder(const QString& folder) {
+  const int descriptor = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  return ::close(descriptor) == 0 && synced;
+}
+
+FolderSwap::FolderSwap(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
+  const QFileInfo info(target_);
+  if (!textfile::mayWrite(QFileInfo(info.absolutePath()))) {
+    error_ = QStringLiteral("the folder %1 is read-only")
+                 .arg(locations::forDisplay(info.absolutePath()));
+    return;
+  }
+  clearInterruptedSwaps(info);
+  QByteArray pattern = encoded(info.dir().filePath(builtPattern(info.fileName()) + "XXXXXX"));
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    error_ = reasonOf(errno);
+    return;
+  }
+  built_ = QFile::decodeName(pattern);
+  // Made for this program's eyes while it is built; once in place it is open as any folder is.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(pattern.constData(), 0777 & ~mask);
+}
+
+FolderSwap::~FolderSwap() {
+  if (!built_.isEmpty() && !placed_) QDir(built_).removeRecursively();
+}
+
+QString FolderSwap::putInPlace() {
+  if (!syncTree(built_)) return reasonOf(errno);
+  const bool earlier = QFileInfo(target_).isDir() && !QFileInfo(target_).isSymLink();
+  const unsigned int flags = earlier ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  if (!swapped(built_, target_, flags)) return reasonOf(errno);
+  if (!syncFolder(QFileInfo(target_).absolutePath())) {
+    // The swap may not last: the earlier folder is put back, and the new one goes.
+    const int error = errno;
+    swapped(target_, built_, flags);
+    return reasonOf(error);
+  }
+  placed_ = true;
+  // The earlier folder now has the hidden name; a kill before it is gone leaves it for the next
+  // swap to clear.
+  if (earlier) QDir(built_).removeRecursively();
+  return QString();
+}
+
+}  // namespace platform::files
