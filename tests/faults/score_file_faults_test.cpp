@@ -78,7 +78,8 @@ void walkFaults(const QByteArray& before) {
         }
       }
       EXPECT_EQ(save(folder.path()), QString());
-      EXPECT_EQ(faults::snapshot(folder.path()).size(), 2u);
+      EXPECT_EQ(faults::snapshot(folder.path()).size(), 1u);
+      EXPECT_EQ(faults::folders(folder.path()), std::set<QString>{QStringLiteral("Resources")});
     }
   }
 }
