@@ -559,6 +559,9 @@ TEST(RichTextBoxFiles, LoadFileRefusesATextTooLargeToShowAndKeepsTheBox) {
       {"long.txt", lines},
       {"unbroken.txt", "before " + unbroken + " after"},
       {"unbroken.rtf", "{\\rtf1\\ansi {\\b " + unbroken + "}\\par}"},
+      {"paragraph.rtf", "{\\rtf1 " + lines.left(111'000) + "}"},
+      // Fewer characters than the limit, but more once each line break counts two.
+      {"lines.rtf", "{\\rtf1 " + QByteArray("a short line of text\\par ").repeated(370'000) + "}"},
   };
   RichTextBox box;
   box.setText("kept");
@@ -576,7 +579,7 @@ TEST(RichTextBoxFiles, LoadFileRefusesATextTooLargeToShowAndKeepsTheBox) {
   EXPECT_NO_THROW(box.LoadFile(writeBytes("full.txt", lines.left(8'000'000) + "\r\n")));
   box.LoadFile(writeBytes("words.txt", QByteArray(19'999, 'x') + " and more"));
   EXPECT_EQ(box.Text().size(), 20'008);
-  box.LoadFile(writeBytes("words.rtf", "{\\rtf1 " + lines.left(200'000) + "}"), rtfRTF);
+  box.LoadFile(writeBytes("words.rtf", "{\\rtf1 " + lines.left(100'000) + "}"), rtfRTF);
   EXPECT_TRUE(box.Text().startsWith("a short line of text"));
 }
 
@@ -611,12 +614,19 @@ class RichTextBoxLimits : public testing_support::RuntimeTest {
   RichTextBox* box;
 };
 
-// The limit is on letters in a row: what ends a run does not count, and no way in, the user's
-// own keys included, leaves a run longer than the box opens.
-TEST_F(RichTextBoxLimits, NoWayInLeavesARunLongerThanTheBoxOpens) {
+// No way in, the user's own keys included, leaves the box holding what it would not open: more
+// than 8 million characters (a line break counting two), more than 100,000 in a paragraph, or
+// more than 20,000 letters in a row (what ends a run does not count).
+TEST_F(RichTextBoxLimits, NoWayInTakesTheBoxPastWhatItOpens) {
   const QString run(20'000, u'x');
   const QString half(10'000, u'x');
   const QString twoRuns = half + " " + half;  // caret after the blank
+  QString longest;
+  while (longest.size() < 8'000'000) longest += "a short line of text\r\n";
+  longest.truncate(8'000'000);
+  const QString oneShort = longest.left(7'999'999);
+  const QString paragraph = QString("word ").repeated(20'000);
+  const QString twoParagraphs = paragraph.left(60'000) + "\r\n" + paragraph.left(60'000);
   const struct {
     const char* way;
     QString before;
@@ -642,6 +652,22 @@ TEST_F(RichTextBoxLimits, NoWayInLeavesARunLongerThanTheBoxOpens) {
       {"replacing the blank", twoRuns + "x", 10'000, 1, [&] { box->setSelText("y"); }, ""},
       {"cutting the blank", twoRuns + "x", 10'000, 1,
        [&] { key(Qt::Key_X, {}, Qt::ControlModifier); }, ""},
+      {"typing at the end of the longest text", longest, 8'000'000, 0,
+       [&] { key(Qt::Key_Y, "y"); }, ""},
+      {"typing a letter more", oneShort, 7'999'999, 0, [&] { key(Qt::Key_Y, "y"); },
+       oneShort + "y"},
+      {"Enter, a line break of two", oneShort, 7'999'999, 0, [&] { key(Qt::Key_Return, "\r"); },
+       ""},
+      {"open: the longest paragraph", "", 0, 0, [&] { open(paragraph.toLatin1()); }, paragraph},
+      {"open: a longer paragraph", "", 0, 0, [&] { open(paragraph.toLatin1() + "x"); }, ""},
+      {"hand-over: a longer paragraph", "", 0, 0, [&] { box->ReceiveText(paragraph + "x"); }, ""},
+      {"typing in the longest paragraph", paragraph, 50'000, 0, [&] { key(Qt::Key_Y, "y"); }, ""},
+      {"paste into the longest paragraph", paragraph, 50'000, 0, [&] { paste("y"); }, ""},
+      {"Enter in the longest paragraph", paragraph, 50'000, 0,
+       [&] { key(Qt::Key_Return, "\r"); }, paragraph.left(50'000) + "\r\n" + paragraph.mid(50'000)},
+      {"backspace joining two paragraphs", twoParagraphs, 60'002, 0,
+       [&] { key(Qt::Key_Backspace); }, ""},
+      {"delete joining two paragraphs", twoParagraphs, 60'000, 0, [&] { key(Qt::Key_Delete); }, ""},
   };
   for (const auto& way : ways) {
     box->setText(way.before);
@@ -678,6 +704,8 @@ TEST_F(RichTextBoxLimits, ARefusedKeyLeavesTheUndoHistoryAsItWas) {
   EXPECT_FALSE(box->document()->isRedoAvailable());
   key(Qt::Key_Z, {}, Qt::ControlModifier);
   EXPECT_TRUE(box->Text() == start);
+  key(Qt::Key_Y, {}, Qt::ControlModifier);
+  EXPECT_TRUE(box->Text() == start + "ab");
 }
 
 TEST(RichTextBoxFiles, SaveFileReplacesTheFileWhole) {
@@ -703,7 +731,7 @@ TEST(RichTextBoxFiles, SaveFileReplacesTheFileWhole) {
 
 // What each paragraph shows, a line each: its text, list marker, where its text starts, the size
 // (to the half point a file holds) and weight of its first letters, and in a table how wide
-// its cell's text is and whether the cell has lines on all four sides.
+// its cell's text is, whether the cell has lines on all four sides and the space inside them.
 std::string shownParagraphs(const RichTextBox& box) {
   const QTextDocument& doc = *box.document();
   QStringList shown;
@@ -726,6 +754,13 @@ std::string shownParagraphs(const RichTextBox& box) {
                                              cell.bottomBorder(), cell.rightBorder()})) > 0;
       const double width = doc.documentLayout()->blockBoundingRect(b).width();
       line += QString("|%1 wide%2").arg(std::lround(width / 4) * 4).arg(framed ? " framed" : "");
+      for (const auto side : {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                              QTextFormat::TableCellBottomPadding,
+                              QTextFormat::TableCellRightPadding}) {
+        const double padding = cell.hasProperty(side) ? cell.doubleProperty(side)
+                                                      : table->format().cellPadding();
+        line += QString(" %1").arg(padding);
+      }
     }
     shown << line;
   }
@@ -745,6 +780,9 @@ TEST(RichTextBoxFiles, WhatAPasteOfAWebPageShowsComesBackFromItsSave) {
                          "<tr><td>three</td><td>four</td></tr></table><p>After</p>"},
       {"table wider than its text", "<table border=\"1\" width=\"100%\"><tr><td>" + words +
                                         "</td><td>x</td></tr></table>"},
+      {"padded table", "<table border=\"1\" style=\"border-collapse: collapse\"><tr>"
+                       "<td style=\"padding: 4px\">one</td><td style=\"padding: 4px\">two</td>"
+                       "</tr></table>"},
       {"nested lists", "<ol><li>One<ul><li>dot</li><li>dot two</li></ul></li><li>Two"
                        "<ol type=\"a\"><li>sub</li></ol></li></ol>"
                        "<p>After</p><ul><li>Other</li></ul>"},
@@ -1019,11 +1057,40 @@ TEST(RichTextBoxClipboard, OtherBindingsOfTheEditingCommandsDoNothing) {
   setClipboardText("pasted");
   selectRange(box, 0, 4);
   sendKey(box, Qt::Key_Backspace, Qt::AltModifier);
-  sendKey(box, Qt::Key_Y, Qt::ControlModifier, "\x19");
-  sendKey(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
   sendKey(box, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, "\x16");
   EXPECT_EQ(box.Text(), "some text");
   EXPECT_EQ(clipboardText(), "pasted");
+}
+
+// Ctrl+Y and Ctrl+Shift+Z take back an undo, a step at a time; a locked box keeps its text.
+TEST(RichTextBoxClipboard, RedoBringsBackWhatUndoTook) {
+  RichTextBox box;
+  const QString passage = "The quick brown fox jumps over the lazy dog. Then it ran home to sleep.";
+  const auto type = [&](const QString& text) {
+    for (const QChar c : text) sendKey(box, Qt::Key_A, {}, QString(c));
+  };
+  type(passage);
+  sendKey(box, Qt::Key_Home);  // typing elsewhere is another step
+  type("Title ");
+  const struct {
+    int key;
+    Qt::KeyboardModifiers held;
+    QString after;
+  } steps[] = {
+      {Qt::Key_Z, Qt::ControlModifier, passage},
+      {Qt::Key_Z, Qt::ControlModifier, ""},
+      {Qt::Key_Y, Qt::ControlModifier, passage},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Title " + passage},
+      {Qt::Key_Y, Qt::ControlModifier, "Title " + passage},
+      {Qt::Key_Z, Qt::ControlModifier, passage},
+  };
+  for (const auto& step : steps) {
+    sendKey(box, step.key, step.held);
+    EXPECT_EQ(box.Text(), step.after);
+  }
+  box.setLocked(true);
+  sendKey(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), passage);
 }
 
 TEST(RichTextBoxEvents, NoMenuAndNoDrops) {

@@ -45,7 +45,7 @@ enum class Action {
   UnicodeCharacter, UnicodeSkip, DefaultFont, FontTable, ColourTable, SkipDestination,
   FontFamily, Red, Green, Blue, DocumentCodePage, Charset, FontCodePage,
   SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabKind, TabLeader, TabStop, Keep,
-  PageBreakBefore, InTable, TableDepth, RowDefaults, RowGap, RowLeft, CellRight, CellBorder, OtherBorder,
+  PageBreakBefore, InTable, TableDepth, RowDefaults, RowGap, RowLeft, RowPadding, RowPaddingUnit, CellRight, CellBorder, OtherBorder,
   BorderStyle, BorderNone, BorderWidth, BorderColour, CellShading, Cell, NestedCell, Row,
   NestedRow, Picture, PictureKind, PictureWidth, PictureHeight, PictureGoalWidth,
   PictureGoalHeight, PictureScaleX, PictureScaleY, ShapePicture, NonShapePicture, ListMarker,
@@ -111,6 +111,10 @@ const std::unordered_map<std::string_view, Word>& words() {
         {"intbl", {Action::InTable}}, {"itap", {Action::TableDepth}},
         {"trowd", {Action::RowDefaults}}, {"trgaph", {Action::RowGap}},
         {"trleft", {Action::RowLeft}},
+        {"trpaddt", {Action::RowPadding, 0}}, {"trpaddl", {Action::RowPadding, 1}},
+        {"trpaddb", {Action::RowPadding, 2}}, {"trpaddr", {Action::RowPadding, 3}},
+        {"trpaddft", {Action::RowPaddingUnit, 0}}, {"trpaddfl", {Action::RowPaddingUnit, 1}},
+        {"trpaddfb", {Action::RowPaddingUnit, 2}}, {"trpaddfr", {Action::RowPaddingUnit, 3}},
         {"cellx", {Action::CellRight}},
         {"clbrdrt", {Action::CellBorder, 0}}, {"clbrdrl", {Action::CellBorder, 1}},
         {"clbrdrb", {Action::CellBorder, 2}}, {"clbrdrr", {Action::CellBorder, 3}},
@@ -424,6 +428,12 @@ class Reader {
         break;
       case Action::RowGap: definedRow().gap = twips(t); break;
       case Action::RowLeft: definedRow().left = twips(t); break;
+      case Action::RowPadding:
+        definedRow().padding[std::size_t(word.arg)].twips = std::clamp(t.param, 0, 1440);
+        break;
+      case Action::RowPaddingUnit:
+        definedRow().padding[std::size_t(word.arg)].inTwips = t.param == 3;
+        break;
       case Action::CellRight:
         cellBeingDefined_.right = std::clamp(t.param, -kMaxTwips, kMaxRowTwips);
         if (definedRow().cells.size() < kMaxTableEntries)

@@ -12,6 +12,13 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kRowBatchDivisor = 16;
 
+void applyPadding(QTextTableCellFormat& f, int side, const CellPadding& p) {
+  static const QTextFormat::Property kSides[] = {
+      QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+      QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding};
+  if (p.inTwips) f.setProperty(kSides[side], p.twips / kTwipsPerPixel);
+}
+
 void applyBorder(QTextTableCellFormat& f, int side, const CellBorder& b) {
   const double width = b.twips / kTwipsPerPixel;
   const QBrush brush(b.colour.isValid() ? b.colour : QColor(Qt::black));
@@ -113,7 +120,10 @@ void TableBuilder::endRow(const RowDefinition& definition) {
   for (std::size_t c = 0; c < count; ++c) {
     QTextTableCell cell = t.table->cellAt(t.row, int(c));
     QTextTableCellFormat f = cell.format().toTableCellFormat();
-    for (int side = 0; side < 4; ++side) applyBorder(f, side, definition.cells[c].borders[side]);
+    for (int side = 0; side < 4; ++side) {
+      applyBorder(f, side, definition.cells[c].borders[side]);
+      applyPadding(f, side, definition.padding[std::size_t(side)]);
+    }
     if (definition.cells[c].shading.isValid()) f.setBackground(definition.cells[c].shading);
     cell.setFormat(f);
   }

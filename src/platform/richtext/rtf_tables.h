@@ -26,10 +26,18 @@ inline constexpr int kMaxColumns = 64;            // Word's own limit
 inline constexpr int kMaxColumnTwips = 31680;     // 22 inches
 inline constexpr int kMaxRowTwips = (kMaxColumns + 1) * kMaxColumnTwips;  // \trleft and the cells
 
+// The space between a cell's lines and its text on one side (\trpaddt ...), which counts only
+// where its unit is given as twips (\trpaddft3 ...).
+struct CellPadding {
+  int twips = 0;
+  bool inTwips = false;
+};
+
 struct RowDefinition {
   std::vector<CellDefinition> cells;
   int gap = 108;  // \trgaph: half the space between cells, in twips
   int left = 0;   // \trleft: where the first cell starts, in twips
+  std::array<CellPadding, 4> padding;  // top, left, bottom, right, for every cell of the row
 };
 
 // The row being defined at each depth of nesting: a table in a cell has rows of its own.

@@ -287,12 +287,35 @@ class Writer {
     body_.word("trgaph", std::clamp(twipsOf(table.format().cellPadding()), 0, 1440));
     if (const int left = table.format().intProperty(kTableLeftProperty); left != 0)
       body_.word("trleft", std::clamp(left, -kMaxTwips, kMaxTwips));
+    rowPadding(table, r);
     for (int c = 0; c < table.columns(); ++c) {
       const QTextTableCell cell = table.cellAt(r, c);
       if (cell.column() != c) continue;
       if (cell.rowSpan() > 1) body_.word(cell.row() == r ? "clvmgf" : "clvmrg");
       cellFormat(cell.format().toTableCellFormat(), table.format());
       body_.word("cellx", edges[std::size_t(std::min(c + cell.columnSpan(), table.columns()) - 1)]);
+    }
+  }
+
+  // The padding a cell has of its own (a web page's table gives every cell its own) goes for
+  // its whole row: the first cell of the row that has it on a side gives that side.
+  void rowPadding(const QTextTable& table, int r) {
+    static const struct {
+      QTextFormat::Property property;
+      const char* word;
+      const char* unit;
+    } kSides[] = {{QTextFormat::TableCellTopPadding, "trpaddt", "trpaddft"},
+                  {QTextFormat::TableCellLeftPadding, "trpaddl", "trpaddfl"},
+                  {QTextFormat::TableCellBottomPadding, "trpaddb", "trpaddfb"},
+                  {QTextFormat::TableCellRightPadding, "trpaddr", "trpaddfr"}};
+    for (const auto& side : kSides) {
+      for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCellFormat f = table.cellAt(r, c).format().toTableCellFormat();
+        if (!f.hasProperty(side.property)) continue;
+        body_.word(side.word, std::clamp(twipsOf(f.doubleProperty(side.property)), 0, 1440));
+        body_.word(side.unit, 3);
+        break;
+      }
     }
   }
 

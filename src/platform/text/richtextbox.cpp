@@ -8,7 +8,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "platform/richtext/rtf_pictures.h"
 #include "platform/text/text_colours.h"
 #include "platform/text/text_events.h"
+#include "platform/text/text_limits.h"
 #include "platform/text/text_positions.h"
 #include "platform/files/textfile.h"
 #include "platform/system/runtime_library.h"
@@ -32,12 +32,6 @@ namespace platform {
 namespace {
 
 constexpr qint64 kMaxLoadBytes = qint64(64) * 1024 * 1024;
-// Past these the box's layout no longer keeps up with the user: measured with an optimised
-// build, 8 million characters open in about 2 seconds in short lines and 4 in one paragraph,
-// and a run that cannot be broken across lines costs time by the square of its length (20,000
-// characters in a few milliseconds, a million in most of a minute).
-constexpr qsizetype kMaxLoadCharacters = 8'000'000;
-constexpr qsizetype kMaxUnbrokenRun = 20'000;
 constexpr int kErrorOutOfMemory = 7;
 constexpr int kErrorFileNotFound = 53;
 constexpr int kErrorFileAccess = 75;
@@ -91,32 +85,8 @@ QByteArray readFileForBox(const QString& path) {
   return bytes;
 }
 
-// The letters of a run, without the blanks or line break that end it.
-qsizetype lettersOf(QStringView run) {
-  qsizetype letters = run.size();
-  while (letters > 0 && run[letters - 1].isSpace()) --letters;
-  return letters;
-}
-
-// Whether no run of the text is longer than the box can break into lines quickly.
-bool hasNoLongRun(const QString& text) {
-  if (text.size() <= kMaxUnbrokenRun) return true;
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-  qsizetype last = 0;
-  for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-    if (lettersOf(QStringView(text).sliced(last, at - last)) > kMaxUnbrokenRun) return false;
-    last = at;
-  }
-  return true;
-}
-
-// Whether the box can lay out the text quickly enough for the user to scroll through it.
-bool fitsTheBox(const QString& text) {
-  return text.size() <= kMaxLoadCharacters && hasNoLongRun(text);
-}
-
-void refuseUnlessItFits(const QString& text) {
-  if (!fitsTheBox(text)) throw RuntimeError(kErrorOutOfMemory, RichTextBox::TooLargeMessage());
+void refuseUnlessItFits(bool fits) {
+  if (!fits) throw RuntimeError(kErrorOutOfMemory, RichTextBox::TooLargeMessage());
 }
 
 // A save ends a plain text with a line break: the text opened again is the text that was saved.
@@ -127,33 +97,6 @@ QString withoutClosingBreak(QString text) {
     text.chop(1);
   }
   return text;
-}
-
-// The letters of the two runs nearest one end of a text: as many as an edit there can join
-// into one run by taking out what lies between them.
-struct LettersInReach {
-  qsizetype letters = 0;
-  bool bothRunsEnded = false;  // else the runs may go on beyond the text
-};
-
-LettersInReach lettersInReach(QStringView text, bool fromStart) {
-  LettersInReach reach;
-  int runsEnded = 0;
-  bool inRun = false;
-  for (qsizetype k = 0; k < text.size(); ++k) {
-    const QChar c = text[fromStart ? k : text.size() - 1 - k];
-    if (!c.isSpace()) {
-      ++reach.letters;
-      inRun = true;
-    } else if (inRun) {
-      inRun = false;
-      if (++runsEnded == 2) {
-        reach.bothRunsEnded = true;
-        break;
-      }
-    }
-  }
-  return reach;
 }
 
 void checkFileType(int type) {
@@ -314,7 +257,7 @@ bool isEditorOwnShortcut(const QKeyEvent& event) {
   return false;
 }
 
-enum class OwnCommand { None, Cut, Copy, Paste, Undo };
+enum class OwnCommand { None, Cut, Copy, Paste, Undo, Redo };
 
 // The keys a Windows rich-text box acts on by itself, with exactly these modifiers.
 OwnCommand ownCommand(const QKeyEvent& event) {
@@ -332,6 +275,8 @@ OwnCommand ownCommand(const QKeyEvent& event) {
       {Qt::ControlModifier, Qt::Key_V, OwnCommand::Paste},
       {Qt::ShiftModifier, Qt::Key_Insert, OwnCommand::Paste},
       {Qt::ControlModifier, Qt::Key_Z, OwnCommand::Undo},
+      {Qt::ControlModifier, Qt::Key_Y, OwnCommand::Redo},
+      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, OwnCommand::Redo},
   };
   const Qt::KeyboardModifiers held = event.modifiers() & kCounted;
   for (const auto& k : keys) {
@@ -692,17 +637,17 @@ void RichTextBox::LoadFile(const QString& path, int type) {
   const QByteArray bytes = readFileForBox(path);
   if (type == rtfRTF && bytes.startsWith("{\\rtf")) {
     // Rich text holds no more characters than bytes, so only a larger file is read twice.
-    if (bytes.size() > kMaxUnbrokenRun) {
+    if (bytes.size() > textlimits::kMaxRun) {
       QTextDocument trial;
       trial.setDefaultFont(document()->defaultFont());
       rtf::read(bytes, trial);
-      refuseUnlessItFits(trial.toRawText());
+      refuseUnlessItFits(textlimits::fitsTheBox(trial));
     }
     replaceAllWithRtfOrText(bytes);
     return;
   }
   const QString text = withoutClosingBreak(textfile::decode(bytes));
-  refuseUnlessItFits(text);
+  refuseUnlessItFits(textlimits::fitsTheBox(text));
   setText(text);
 }
 
@@ -752,7 +697,7 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
 }
 
 void RichTextBox::ReceiveText(const QString& text) {
-  if (fitsTheBox(text)) {
+  if (textlimits::fitsTheBox(text)) {
     setText(text);
   } else {
     showTooLarge();
@@ -762,17 +707,25 @@ void RichTextBox::ReceiveText(const QString& text) {
 QString RichTextBox::TooLargeMessage() {
   return QStringLiteral(
       "The text is too large to work with here. This program takes texts of up to 8 million "
-      "characters, with no more than 20,000 characters in a row without a space.");
+      "characters, with no more than 20,000 characters in a row without a space and no more than "
+      "100,000 in a paragraph.");
 }
 
 // The length counts line breaks as two characters, as the text saved from the box and opened
-// again does; only the runs the pasted text can join are looked at.
+// again does; only the paragraphs and runs the pasted text can join are looked at.
 bool RichTextBox::admitsInPlaceOfSelection(qsizetype pastedWindowsLength,
                                            const QString& pasted) const {
   const qsizetype length =
       textpos::windowsLength(*document()) - SelLength() + pastedWindowsLength;
-  if (length <= kMaxLoadCharacters &&
-      (!mayJoinALongRun(pasted.size()) || hasNoLongRun(textAroundSelection(pasted)))) {
+  const QTextCursor selection = textCursor();
+  const QTextBlock first = document()->findBlock(selection.selectionStart());
+  const QTextBlock last = document()->findBlock(selection.selectionEnd());
+  const qsizetype paragraph =
+      textlimits::longestParagraph(pasted, selection.selectionStart() - first.position(),
+                                   last.position() + last.length() - 1 - selection.selectionEnd());
+  if (length <= textlimits::kMaxCharacters && paragraph <= textlimits::kMaxParagraph &&
+      (!mayJoinALongRun(pasted.size()) ||
+       textlimits::hasNoLongRun(textAroundSelection(pasted)))) {
     return true;
   }
   showTooLarge();
@@ -785,8 +738,8 @@ QString RichTextBox::textAroundSelection(const QString& pasted) const {
   const QTextCursor selection = textCursor();
   const int start = selection.selectionStart();
   const int end = selection.selectionEnd();
-  return textBetween(start - int(kMaxUnbrokenRun) - 1, start) + pasted +
-         textBetween(end, end + int(kMaxUnbrokenRun) + 1);
+  return textBetween(start - int(textlimits::kMaxRun) - 1, start) + pasted +
+         textBetween(end, end + int(textlimits::kMaxRun) + 1);
 }
 
 void RichTextBox::showTooLarge() const {
@@ -817,6 +770,9 @@ void RichTextBox::runOwnCommand(const QKeyEvent& event) {
       break;
     case OwnCommand::Undo:
       if (!Locked()) keepWithinLimits([this] { undo(); }, [this] { redo(); });
+      break;
+    case OwnCommand::Redo:
+      if (!Locked()) keepWithinLimits([this] { redo(); }, [this] { undo(); });
       break;
     case OwnCommand::None:
       break;
@@ -867,7 +823,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Qt's other bindings of the editing commands (Alt+Backspace, Ctrl+Y, ...) do nothing, so no
+  // Qt's other bindings of the editing commands (Alt+Backspace, ...) do nothing, so no
   // text reaches the clipboard or leaves the box behind the program's back.
   if (isEditorOwnShortcut(*event)) {
     event->accept();
@@ -891,11 +847,11 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
   typeWithinLimits(event->commitString().size(), [&] { QTextEdit::inputMethodEvent(event); });
 }
 
-// Only an edit beside long runs is watched; it is made an undo step of its own, so that taking
-// it back takes back nothing typed before it.
+// Only an edit near a limit is watched; it is made an undo step of its own, so that taking it
+// back takes back nothing typed before it.
 template <class Handle>
 void RichTextBox::typeWithinLimits(qsizetype typed, Handle&& handle) {
-  if (isReadOnly() || !mayJoinALongRun(typed)) {
+  if (isReadOnly() || !(mayPassALimit(typed) || mayJoinALongRun(typed))) {
     handle();
     return;
   }
@@ -917,10 +873,7 @@ void RichTextBox::keepWithinLimits(Edit&& change, TakeBack&& takeBack) {
     watchingChanges_ = true;
     change();
     watchingChanges_ = false;
-    if (changedFrom_ < 0 || hasNoLongRun(textBetween(changedFrom_ - int(kMaxUnbrokenRun) - 1,
-                                                     changedTo_ + int(kMaxUnbrokenRun) + 1))) {
-      return;
-    }
+    if (changeFitsTheBox()) return;
     takeBack();
     QTextCursor restored(document());
     restored.setPosition(anchor);
@@ -940,20 +893,46 @@ void RichTextBox::noteChange(int position, int, int added) {
   changedTo_ = first ? end : std::max(changedTo_, end);
 }
 
+bool RichTextBox::changeFitsTheBox() const {
+  if (textpos::windowsLength(*document()) > textlimits::kMaxCharacters) return false;
+  if (changedFrom_ < 0) return true;
+  const QTextBlock last = document()->findBlock(changedTo_);
+  for (QTextBlock block = document()->findBlock(changedFrom_); block.isValid();
+       block = block.next()) {
+    if (block.length() - 1 > textlimits::kMaxParagraph) return false;
+    if (block == last) break;
+  }
+  return textlimits::hasNoLongRun(textBetween(changedFrom_ - int(textlimits::kMaxRun) - 1,
+                                              changedTo_ + int(textlimits::kMaxRun) + 1));
+}
+
+// A key puts in at most `typed` characters, each counting two when it breaks a line, and may
+// join the paragraphs beside the selection.
+bool RichTextBox::mayPassALimit(qsizetype typed) const {
+  const QTextCursor selection = textCursor();
+  const QTextBlock first = document()->findBlock(selection.selectionStart());
+  const QTextBlock last = document()->findBlock(selection.selectionEnd());
+  const qsizetype joined = first.previous().length() + first.length() + last.next().length() +
+                           (first == last ? 0 : last.length()) + typed;
+  return joined > textlimits::kMaxParagraph ||
+         textpos::windowsLength(*document()) - SelLength() + 2 * typed >
+             textlimits::kMaxCharacters;
+}
+
 bool RichTextBox::mayJoinALongRun(qsizetype typed) const {
   const QTextCursor selection = textCursor();
   return lettersBeside(selection.selectionStart(), false) + typed +
              lettersBeside(selection.selectionEnd(), true) >
-         kMaxUnbrokenRun;
+         textlimits::kMaxRun;
 }
 
 // The text is read outwards a little at a time: prose ends two runs within a few characters.
 qsizetype RichTextBox::lettersBeside(int position, bool after) const {
-  const int farthest = 2 * int(kMaxUnbrokenRun) + 2;
+  const int farthest = 2 * int(textlimits::kMaxRun) + 2;
   for (int reach = 64;; reach = std::min(8 * reach, farthest)) {
     const QString near = after ? textBetween(position, position + reach)
                                : textBetween(position - reach, position);
-    const LettersInReach counted = lettersInReach(near, after);
+    const textlimits::LettersInReach counted = textlimits::lettersInReach(near, after);
     if (counted.bothRunsEnded || near.size() < reach || reach == farthest) return counted.letters;
   }
 }

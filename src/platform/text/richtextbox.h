@@ -22,10 +22,11 @@ constexpr int rtfText = 1;
 // A rich-text box with the Windows text model: line breaks in Text and SelText are CR LF, and
 // every position (SelStart, SelLength, Find) counts a line break as two characters.
 //
-// The clipboard keys (Ctrl+X, Ctrl+C, Ctrl+V, Shift+Delete, Ctrl+Insert, Shift+Insert) and Ctrl+Z
-// come to KeyDown first, even when a menu item has the same shortcut; a handler that sets the
-// code to 0 runs its own command instead. Otherwise the box cuts, copies, pastes and undoes
-// through the clipboard of the program that shows it; a locked box only copies. The editor's
+// The clipboard keys (Ctrl+X, Ctrl+C, Ctrl+V, Shift+Delete, Ctrl+Insert, Shift+Insert), Ctrl+Z
+// (undo) and Ctrl+Y or Ctrl+Shift+Z (redo) come to KeyDown first, even when a menu item has the
+// same shortcut; a handler that sets the code to 0 runs its own command instead. Otherwise the
+// box cuts, copies, pastes, undoes and redoes, through the clipboard of the program that shows
+// it; a locked box only copies. The editor's
 // context menu and drag-and-drop are switched off: the programs show their own menus (MouseUp).
 class RichTextBox : public QTextEdit {
   Q_OBJECT
@@ -139,9 +140,10 @@ class RichTextBox : public QTextEdit {
   // setText does, unless it is too large for the box.
   void ReceiveText(const QString& text);
   // Why a text is refused, whichever way it comes in: the limits LoadFile, Paste, ReceiveText
-  // and every edit (typing, deleting, replacing, undo) apply: no more than 8 million
-  // characters, nor more than 20,000 letters in a row (what ends a run does not count). All
-  // but LoadFile show it in a message box of the box's program and leave the box as it was.
+  // and every edit (typing, deleting, replacing, undo, redo) apply: no more than 8 million
+  // characters (a line break counting two), nor more than 100,000 in a paragraph, nor more
+  // than 20,000 letters in a row (what ends a run does not count). All but LoadFile show it in
+  // a message box of the box's program and leave the box as it was.
   static QString TooLargeMessage();
 
  signals:
@@ -187,13 +189,18 @@ class RichTextBox : public QTextEdit {
 
   void setSelection(int start, int length);
   void replaceSelectionWithPlainText(const QString& windowsText);
-  // Runs an edit made for the user (a key, the box's own undo); when it leaves a run longer
-  // than the box takes, `takeBack` undoes it, the selection is as before and the user is told.
+  // Runs an edit made for the user (a key, the box's own undo or redo); when it leaves the box
+  // past a limit, `takeBack` undoes it, the selection is as before and the user is told.
   template <class Edit, class TakeBack>
   void keepWithinLimits(Edit&& change, TakeBack&& takeBack);
   // Runs the editor's handling of a key or typed text that puts in `typed` characters.
   template <class Handle>
   void typeWithinLimits(qsizetype typed, Handle&& handle);
+  // Whether what the watched edit changed keeps the box within its limits.
+  bool changeFitsTheBox() const;
+  // Whether replacing the selection by `typed` characters, or taking out what lies between
+  // the paragraphs beside it, could make the text or a paragraph longer than the box takes.
+  bool mayPassALimit(qsizetype typed) const;
   // Whether replacing the selection by `typed` characters, or taking out what lies between
   // runs beside it, could make a run longer than the box takes.
   bool mayJoinALongRun(qsizetype typed) const;
