@@ -576,7 +576,7 @@ TEST_F(ReadingWindowTest, MerlinOffSilencesReadAndTheMouse) {
 
 TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   installFixedFiles();
-  box()->setText("An Apple and a book.");
+  box()->setText(QString::fromUtf8("An Apple and a book. \xC3\x89lan."));
   characters->log->calls.clear();
   select(3, 5);
   mouseUp();
@@ -594,6 +594,10 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   EXPECT_EQ("book (noun) pages to read", window().definitionBox->Text());
   EXPECT_TRUE(window().pictureLabel->pixmap().isNull());
 
+  // A word without a definition never leaves the last word's on show, whatever its first letter.
+  select(21, 4);
+  mouseUp();
+  EXPECT_EQ("Definition not available.", window().definitionBox->Text());
   select(0, 2);
   mouseUp();
   EXPECT_EQ("Definition not available.", window().definitionBox->Text());
@@ -601,7 +605,7 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   // A click that selects nothing says nothing.
   select(4, 0);
   mouseUp();
-  EXPECT_EQ(3, spoken().size());
+  EXPECT_EQ(4, spoken().size());
 }
 
 // A photo too large to be read whole is read at the size of the picture pane; here the photo is
