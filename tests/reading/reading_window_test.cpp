@@ -482,6 +482,24 @@ TEST_F(ReadingWindowTest, NewEmptiesBothBoxesAndFontAppliesToTheSelection) {
   EXPECT_EQ(RichTextBox::Tri::True, box()->SelBold());
 }
 
+// The dialog proposes the words' own font, and OK without a change leaves them as they were,
+// a selection of several faces and sizes included.
+TEST_F(ReadingWindowTest, FontWithoutAChangeLeavesTheWordsAsTheyWere) {
+  const QString arialWords = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs28 Arial words";
+  for (const QString& rtf : {arialWords + "\\par}", arialWords + " \\f1\\fs20\\b then bold\\par}"}) {
+    box()->setTextRTF(rtf);
+    const QString before = box()->TextRTF();
+    box()->setSelStart(0);
+    box()->setSelLength(5);
+    const QString proposed = box()->SelFontName();
+    box()->selectAll();
+    interaction->answerFont([](platform::DialogRequest&) {});
+    tool("Font");
+    EXPECT_EQ(before, box()->TextRTF());
+    EXPECT_EQ("Arial", proposed);
+  }
+}
+
 TEST_F(ReadingWindowTest, HelpAndExitPutTheOwlAway) {
   tool("Help");
   EXPECT_TRUE(voxlet.forms().get<reading::HelpWindow>().isVisible());
