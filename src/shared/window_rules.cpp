@@ -1,6 +1,8 @@
 #include "shared/window_rules.h"
 
+#include <QApplication>
 #include <QSize>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +130,15 @@ void SaveWindowPlacement(const platform::Form& window, platform::UserSettings& s
   save(kTop, window.Top());
   save(kWidth, window.Width());
   save(kHeight, window.Height());
+}
+
+void KeepInFrontOfOpener(QWidget& dialog) {
+  QWidget* opener = QApplication::activeWindow();
+  if (opener == nullptr || opener == &dialog) return;
+  // Only the window system's windows know their owner: both are made now, before either shows.
+  dialog.winId();
+  opener->winId();
+  dialog.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 }  // namespace shared
