@@ -190,9 +190,7 @@ void ReadingWindow::load() {
       shared::ReadWindowPlacement(voxlet_.runtime().userSettings(), voxlet_.title(),
                                   voxlet_.runtime().screen()),
       false);
-  if (const auto handedOver = shared::TakeHandOver(voxlet_.runtime().clipboard())) {
-    textBox->ReceiveText(*handedOver);
-  }
+  shared::ReceiveHandOver(voxlet_.runtime().clipboard(), *textBox);
   Show();
   // The owl comes, greets, and may warn that it cannot be heard, once the window is on the screen.
   afterFirstDrawn([this, height] { placeCharacter(height); });

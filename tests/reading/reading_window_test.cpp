@@ -263,7 +263,9 @@ TEST_F(ReadingWindowTest, TextTooLargeForTheBoxIsRefusedWithOneMessageWhicheverW
   clipboard->SetText("***a " + run);
   interaction->answerMessage(platform::vbOK);
   EXPECT_EQ("", box()->Text());
-  EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
+  EXPECT_EQ("The text handed over on the clipboard by another program was not opened.\r\n" +
+                RichTextBox::TooLargeMessage(),
+            lastMessage());
   const struct {
     const char* way;
     QString kept, text, rtf, html;

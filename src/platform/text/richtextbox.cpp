@@ -751,11 +751,11 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
   if (admitsInPlaceOfSelection(textpos::windowsLength(part), part.toRawText())) insertPart(part);
 }
 
-void RichTextBox::ReceiveText(const QString& text) {
+void RichTextBox::ReceiveText(const QString& text, const QString& refusal) {
   if (fitsTheBox(text)) {
     setText(text);
-  } else {
-    showTooLarge();
+  } else if (const auto* form = dynamic_cast<const Form*>(window())) {
+    form->program().MsgBox(refusal, vbExclamation);
   }
 }
 

@@ -136,8 +136,9 @@ class RichTextBox : public QTextEdit {
   void Paste(const Clipboard& clipboard);
 
   // Text from outside the program (another program's hand-over) replaces the whole content as
-  // setText does, unless it is too large for the box.
-  void ReceiveText(const QString& text);
+  // setText does, unless it is too large for the box: then `refusal` is shown, which may say
+  // where the text came from.
+  void ReceiveText(const QString& text, const QString& refusal = TooLargeMessage());
   // Why a text is refused, whichever way it comes in: the limits LoadFile, Paste, ReceiveText
   // and every edit (typing, deleting, replacing, undo) apply: no more than 8 million
   // characters, nor more than 20,000 letters in a row (what ends a run does not count). All
