@@ -115,7 +115,8 @@ TEST_F(ReadingWindowTest, TheScreenHeightPlacesTheOwlAndSizesTheWindow) {
 
 TEST_F(ReadingWindowTest, TheOwlStandsClearOfEveryControlOnTheClassroomScreens) {
   characters->drawn = std::make_unique<testing_support::DrawnOwls>();
-  for (const QSize size : {QSize(1024, 600), QSize(1440, 900), QSize(1920, 1080)}) {
+  for (const QSize size :
+       {QSize(800, 600), QSize(1024, 600), QSize(1280, 1024), QSize(1440, 900), QSize(1920, 1080)}) {
     screen->width = size.width();
     screen->height = size.height();
     auto& reading = window();
@@ -125,8 +126,12 @@ TEST_F(ReadingWindowTest, TheOwlStandsClearOfEveryControlOnTheClassroomScreens) 
     const platform::BalloonWindow& greeting = characters->drawn->last()->balloon();
     for (int frame = 0; frame < 500 && !greeting.isVisible(); ++frame) processEvents();
     ASSERT_TRUE(greeting.isVisible()) << size.height();
-    EXPECT_THAT(testing_support::controlsUnder(greeting.geometry(), reading), IsEmpty())
-        << size.height();
+    // On the smallest screen the owl stands inside the window, and its balloon may cover the
+    // definition while it speaks.
+    if (size.width() > 800) {
+      EXPECT_THAT(testing_support::controlsUnder(greeting.geometry(), reading), IsEmpty())
+          << size.height();
+    }
     EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(owl)) << size.height();
     reading.Unload();
   }
