@@ -54,7 +54,11 @@ void ReadingWindow::ShowDefinition() {
 
 // The list is long, and a program starting has no need of it.
 const DefinitionList& ReadingWindow::definitions() {
-  if (!definitions_) definitions_ = DefinitionList::fromFile(DefinitionListPath());
+  if (!definitions_) {
+    definitions_ = DefinitionList::fromFile(DefinitionListPath());
+    if (const QString failure = DefinitionListSetUpFailure(); !failure.isEmpty())
+      voxlet_.MsgBox(failure, platform::vbExclamation);
+  }
   return *definitions_;
 }
 
