@@ -135,7 +135,9 @@ void SaveWindowPlacement(const platform::Form& window, platform::UserSettings& s
 void KeepInFrontOfOpener(QWidget& dialog) {
   QWidget* opener = QApplication::activeWindow();
   if (opener == nullptr || opener == &dialog) return;
-  // Only the window system's windows know their owner: both are made now, before either shows.
+  // The window system keeps only a dialog in front of its owner, and only its own windows know
+  // that owner: the dialog becomes one, and both windows are made now, before either shows.
+  dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   dialog.winId();
   opener->winId();
   dialog.windowHandle()->setTransientParent(opener->windowHandle());

@@ -125,6 +125,7 @@ TEST_F(AboutTest, TheBoxStaysInFrontOfTheWindowItWasOpenedFrom) {
   QApplication::setActiveWindow(&opener);
   AboutBox& box = about(quillora);
   box.Show();
+  EXPECT_EQ(Qt::Dialog, box.windowType());
   ASSERT_NE(box.windowHandle(), nullptr);
   EXPECT_EQ(box.windowHandle()->transientParent(), opener.windowHandle());
 }
