@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -631,6 +632,23 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   select(4, 0);
   mouseUp();
   EXPECT_EQ(4, spoken().size());
+}
+
+// A word list that could not be set up is said, with where, not left to every word's "not
+// available".
+TEST_F(ReadingWindowTest, AWordListThatCouldNotBeSetUpIsSaid) {
+  QFile original(qEnvironmentVariable("SCRIBARY_PROGRAM_DATA") + "/Voxlet/vxlong word list.txt");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(original).absolutePath()));
+  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+  original.write(kWordList.toUtf8());
+  original.close();
+  writeFile("Voxlet", "a file where the folder should be");
+  box()->setText("An apple.");
+  interaction->answerMessage(platform::vbOK);
+  select(3, 5);
+  mouseUp();
+  EXPECT_TRUE(lastMessage().startsWith("The word list could not be set up in ")) << lastMessage().toStdString();
+  EXPECT_EQ("Definition not available.", window().definitionBox->Text());
 }
 
 // A photo too large to be read whole is read at the size of the picture pane; here the photo is
