@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/printing/print_support.h"
+#include "platform/windows/dialog_fit.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ class QtPrintDevice : public platform::PrintDevice {
   bool choosePageSetup(QWidget* parent, const QString& title) override {
     QPageSetupDialog setup(printer_.get(), parent);
     if (!title.isEmpty()) setup.setWindowTitle(title);
+    platform::fitToScreen(setup);
     return setup.exec() == QDialog::Accepted;
   }
 
@@ -108,6 +110,7 @@ class QtPrintDevice : public platform::PrintDevice {
     dialog.setOptions(options);
     dialog.setPrintRange(dialogRange(choice.range));
     showWholeDialog(dialog);
+    platform::fitToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     choice.range = choiceRange(dialog.printRange());
     return true;

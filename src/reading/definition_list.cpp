@@ -61,18 +61,15 @@ DefinitionList DefinitionList::fromFile(const QString& path) {
   return lines ? fromLines(*lines) : DefinitionList();
 }
 
-DefinitionList::Lookup DefinitionList::lookUp(const QString& selection) const {
+QString DefinitionList::lookUp(const QString& selection) const {
   const QString word = selection.trimmed().toLower();
-  if (word.isEmpty()) return std::nullopt;
-  const int group = groupOf(word.front());
-  if (group < 0) return std::nullopt;
+  const int group = word.isEmpty() ? -1 : groupOf(word.front());
+  if (group < 0) return kNotAvailable;
   for (const Entry& entry : groups_[group]) {
     if (entry.head == word) return entry.line;
-    if (entry.head.isEmpty()) return kNotAvailable;
+    if (entry.head.isEmpty()) break;
   }
-  // The rows after the stored ones are empty, and an empty row has no first word.
-  if (groups_[group].size() < static_cast<std::size_t>(kMaxEntries)) return kNotAvailable;
-  return std::nullopt;
+  return kNotAvailable;
 }
 
 QStringList DefinitionList::group(char letter) const {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <optional>
 #include <vector>
 
 // The reading aid's definition list: one line a word ("word definition..."), grouped by first
@@ -17,19 +16,16 @@ class DefinitionList {
   static constexpr int kMaxEntries = 1000;
   static inline const QString kNotAvailable = QStringLiteral("Definition not available.");
 
-  // What a lookup found: the word's whole line, kNotAvailable, or nothing (a full group searched
-  // to its end without reaching either, which leaves the pane as it is).
-  using Lookup = std::optional<QString>;
-
   DefinitionList() = default;
   // Reads the lines of a list (line ends already removed).
   static DefinitionList fromLines(const QStringList& lines);
   // Reads the list file; a missing or unreadable file gives an empty list.
   static DefinitionList fromFile(const QString& path);
 
-  // Looks `selection` up: trimmed and lower-cased it must equal a line's first word. A selection
-  // that does not start with a letter "a".."z" finds nothing at all.
-  Lookup lookUp(const QString& selection) const;
+  // The whole line of `selection` (trimmed and lower-cased it must equal the line's first word),
+  // or kNotAvailable: a word that is not in the list has no definition, whatever its first
+  // letter, so the pane never goes on showing another word's.
+  QString lookUp(const QString& selection) const;
 
   // The stored lines of the group of `letter` ('a'..'z'), in order.
   QStringList group(char letter) const;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/character/owl_figure.h"
 #include "platform/system/runtime_library.h"
 #include "reading/help_window.h"
 #include "shared/about_box.h"
@@ -90,7 +91,7 @@ void ReadingWindow::createControls() {
   pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
   pictureLabel->setAccessibleName(QStringLiteral("Picture"));
   pictureLabel->setAlignment(Qt::AlignCenter);
-  pictureLabel->setMinimumSize(160, 160);
+  pictureLabel->setMinimumSize(120, 100);
   pictureLabel->setFrameShape(QFrame::StyledPanel);
   pictureLabel->installEventFilter(this);
   definitionBox->viewport()->installEventFilter(this);
@@ -135,7 +136,8 @@ void ReadingWindow::layOut() {
   bottom->addWidget(backgroundFrame);
   bottom->addStretch();
   bottom->addWidget(aboutButton, 0, Qt::AlignBottom);
-  auto* side = new QVBoxLayout;
+  sideColumn_ = new QVBoxLayout;
+  QBoxLayout* side = sideColumn_;
   side->addWidget(definitionBox, 1);
   side->addWidget(pictureLabel, 1);
   side->addLayout(bottom);
@@ -190,9 +192,7 @@ void ReadingWindow::load() {
       shared::ReadWindowPlacement(voxlet_.runtime().userSettings(), voxlet_.title(),
                                   voxlet_.runtime().screen()),
       false);
-  if (const auto handedOver = shared::TakeHandOver(voxlet_.runtime().clipboard())) {
-    textBox->ReceiveText(*handedOver);
-  }
+  shared::ReceiveHandOver(voxlet_.runtime().clipboard(), *textBox);
   Show();
   // The owl comes, greets, and may warn that it cannot be heard, once the window is on the screen.
   afterFirstDrawn([this, height] { placeCharacter(height); });
@@ -218,8 +218,15 @@ void ReadingWindow::placeCharacter(int screenHeightPixels) {
       y = place.y;
     }
   }
+  const QRect screenArea = voxlet_.runtime().screen().availableGeometry();
+  // A screen that leaves the owl no room beside the window: the window gives it a place between
+  // the definition and the picture, where it covers no control.
+  if (screenArea.width() - frameGeometry().width() < platform::owlSize().width()) {
+    sideColumn_->insertSpacing(1, platform::owlSize().height());
+    centralWidget()->layout()->activate();
+  }
   platform::SpeakingCharacter& owl = character();
-  owl.serve(*this, voxlet_.runtime().screen().availableGeometry());
+  owl.serve(*this, screenArea);
   owl.MoveTo(x, y);
   owl.Show();
   owl.Play(QStringLiteral("Greet"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,7 @@ class ReadingWindow : public platform::Form {
   const DefinitionList& definitions();
 
   Voxlet& voxlet_;
+  QBoxLayout* sideColumn_ = nullptr;  // the definition, the picture and the background choice
   std::unique_ptr<platform::SpeakingCharacter> character_;
   bool characterLoaded_ = false;
   std::optional<DefinitionList> definitions_;  // read when a word is first looked up

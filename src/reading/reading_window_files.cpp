@@ -81,21 +81,32 @@ void ReadingWindow::onPrint() {
 }
 
 void ReadingWindow::ChooseTextFont() {
-  const QFont font = textBox->font();
-  fileDialog.FontName = font.family();
-  fileDialog.FontSize = font.pointSizeF();
-  fileDialog.FontBold = font.bold();
-  fileDialog.FontItalic = font.italic();
-  fileDialog.FontUnderline = font.underline();
+  using Tri = platform::RichTextBox::Tri;
+  // The font the words at the caret are shown in, as the box holds it.
+  const QString name = textBox->SelFontName();
+  const double size = textBox->SelFontSize();
+  const Tri bold = textBox->SelBold();
+  const Tri italic = textBox->SelItalic();
+  const Tri underline = textBox->SelUnderline();
+  fileDialog.FontName = name;
+  fileDialog.FontSize = size;
+  fileDialog.FontBold = bold == Tri::True;
+  fileDialog.FontItalic = italic == Tri::True;
+  fileDialog.FontUnderline = underline == Tri::True;
   fileDialog.DialogTitle = QStringLiteral("Font");
   fileDialog.CancelError = true;
   fileDialog.Flags = kFontFlags;
   if (!fileDialog.TryShowFont()) return;
-  if (!fileDialog.FontName.isEmpty()) textBox->setSelFontName(fileDialog.FontName);
-  if (fileDialog.FontSize > 0) textBox->setSelFontSize(fileDialog.FontSize);
-  textBox->setSelBold(fileDialog.FontBold);
-  textBox->setSelItalic(fileDialog.FontItalic);
-  textBox->setSelUnderline(fileDialog.FontUnderline);
+  // Only what was changed in the dialog changes the words: OK alone leaves them as they were,
+  // faces, sizes and styles mixed in the selection included.
+  if (!fileDialog.FontName.isEmpty() && fileDialog.FontName != name)
+    textBox->setSelFontName(fileDialog.FontName);
+  if (fileDialog.FontSize > 0 && fileDialog.FontSize != size)
+    textBox->setSelFontSize(fileDialog.FontSize);
+  if (fileDialog.FontBold != (bold == Tri::True)) textBox->setSelBold(fileDialog.FontBold);
+  if (fileDialog.FontItalic != (italic == Tri::True)) textBox->setSelItalic(fileDialog.FontItalic);
+  if (fileDialog.FontUnderline != (underline == Tri::True))
+    textBox->setSelUnderline(fileDialog.FontUnderline);
   reapplyBlack();
 }
 

@@ -47,15 +47,18 @@ void ReadingWindow::SpeakSelection() {
 void ReadingWindow::ShowDefinition() {
   character().Show();
   definitionBox->show();
-  const auto definition = definitions().lookUp(selectedWord_);
-  if (!definition) return;
-  definitionBox->setText(*definition);
-  if (*definition != DefinitionList::kNotAvailable) ShowPicture();
+  const QString definition = definitions().lookUp(selectedWord_);
+  definitionBox->setText(definition);
+  if (definition != DefinitionList::kNotAvailable) ShowPicture();
 }
 
 // The list is long, and a program starting has no need of it.
 const DefinitionList& ReadingWindow::definitions() {
-  if (!definitions_) definitions_ = DefinitionList::fromFile(DefinitionListPath());
+  if (!definitions_) {
+    definitions_ = DefinitionList::fromFile(DefinitionListPath());
+    if (const QString failure = DefinitionListSetUpFailure(); !failure.isEmpty())
+      voxlet_.MsgBox(failure, platform::vbExclamation);
+  }
   return *definitions_;
 }
 

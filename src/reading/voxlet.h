@@ -16,5 +16,8 @@ class Voxlet : public platform::Program {
 QString DefinitionListPath();
 QString HelpDocumentPath();
 QString PicturesFolder();
+// Why the definition list that comes with the suite is not in the reading aid's folder (the copy
+// made there when the folder is first used failed); "" when it is there or none comes.
+QString DefinitionListSetUpFailure();
 
 }  // namespace reading

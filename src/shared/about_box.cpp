@@ -13,6 +13,7 @@
 #include "platform/files/locations.h"
 #include "platform/files/registry.h"
 #include "shared/small_routines.h"
+#include "shared/window_rules.h"
 
 namespace shared {
 namespace {
@@ -155,6 +156,7 @@ void AboutBox::load() {
                             .arg(SCRIBARY_VERSION_MINOR)
                             .arg(SCRIBARY_VERSION_PATCH));
   titleLabel->setText(title);
+  KeepInFrontOfOpener(*this);
 }
 
 void AboutBox::onOkClicked() { Unload(); }

@@ -5,6 +5,7 @@
 
 namespace platform {
 class Clipboard;
+class RichTextBox;
 }
 
 // The one channel between the programs of the suite: Quillora's editor puts its text on the
@@ -20,5 +21,9 @@ QString HandOverText(const QString& text);
 // stands alone; nothing when the clipboard does not start with it. The clipboard is left as it
 // is, so a later start takes the same text again.
 std::optional<QString> TakeHandOver(const platform::Clipboard& clipboard);
+
+// Puts the text handed over, if any, into `box`, as a program takes it while it loads; a text too
+// large for the box is refused with a message that says it was the handed-over text.
+void ReceiveHandOver(const platform::Clipboard& clipboard, platform::RichTextBox& box);
 
 }  // namespace shared

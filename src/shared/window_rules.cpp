@@ -1,6 +1,8 @@
 #include "shared/window_rules.h"
 
+#include <QApplication>
 #include <QSize>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +130,17 @@ void SaveWindowPlacement(const platform::Form& window, platform::UserSettings& s
   save(kTop, window.Top());
   save(kWidth, window.Width());
   save(kHeight, window.Height());
+}
+
+void KeepInFrontOfOpener(QWidget& dialog) {
+  QWidget* opener = QApplication::activeWindow();
+  if (opener == nullptr || opener == &dialog) return;
+  // The window system keeps only a dialog in front of its owner, and only its own windows know
+  // that owner: the dialog becomes one, and both windows are made now, before either shows.
+  dialog.setWindowFlags((dialog.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  dialog.winId();
+  opener->winId();
+  dialog.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 }  // namespace shared

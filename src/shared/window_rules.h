@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 class Form;
 class Screen;
@@ -47,5 +49,10 @@ void ApplyWindowPlacement(platform::Form& window, const WindowPlacement& placeme
 // Writes the four keys from the window, unless it is minimised.
 void SaveWindowPlacement(const platform::Form& window, platform::UserSettings& settings,
                          const QString& program);
+
+// Keeps a modeless `dialog` in front of the window it is opened from (the active window when
+// this is called), as the desktop keeps a dialog in front of its owner: a click on that window
+// never hides it.
+void KeepInFrontOfOpener(QWidget& dialog);
 
 }  // namespace shared

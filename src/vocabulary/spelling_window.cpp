@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/character/owl_perch.h"
 #include "vocabulary/main_window.h"
 
 namespace vocabulary {
@@ -83,7 +84,7 @@ void SpellingWindow::createControls() {
     signalPanels[i]->setAutoFillBackground(true);
     panels->addWidget(signalPanels[i]);
   }
-  panels->addStretch();
+  panels->addWidget(new platform::OwlPerch(central));
   sayButton = platform::named(new QPushButton(kStart, central), "sayButton");
   enterButton = platform::named(new QPushButton(kEnter, central), "enterButton");
   panels->addWidget(sayButton);

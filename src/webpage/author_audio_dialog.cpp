@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/system/errors.h"
+#include "shared/window_rules.h"
 
 namespace webpage {
 
@@ -54,6 +55,8 @@ AuthorAudioDialog::AuthorAudioDialog(Webloom& program)
   on(okButton, &QPushButton::clicked, [this] { onOk(); });
   on(cancelButton, &QPushButton::clicked, [this] { Unload(); });
 }
+
+void AuthorAudioDialog::load() { shared::KeepInFrontOfOpener(*this); }
 
 void AuthorAudioDialog::onOk() {
   if (!authorCheck->isChecked() && !audioCheck->isChecked()) return;

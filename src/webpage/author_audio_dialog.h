@@ -27,6 +27,9 @@ class AuthorAudioDialog : public platform::Form {
   QPushButton* cancelButton;
   platform::CommonDialog fileDialog;
 
+ protected:
+  void load() override;
+
  private:
   void onOk();
   // The file chosen in a save dialog with this title; "" when none was chosen.

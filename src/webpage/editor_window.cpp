@@ -158,9 +158,7 @@ void EditorWindow::load() {
   FinishCutShortPageSaves();
   webloom_.ScreenHeightPixels =
       shared::FitToScreen(*this, shared::FitRule::Standard, webloom_.runtime().screen());
-  if (const auto handedOver = shared::TakeHandOver(webloom_.runtime().clipboard())) {
-    textBox->ReceiveText(*handedOver);
-  }
+  shared::ReceiveHandOver(webloom_.runtime().clipboard(), *textBox);
 }
 
 void EditorWindow::unload(int& /*cancel*/) { shared::MinimizeForm(*this); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -10,6 +11,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include "platform/character/owl_figure.h"
+#include "platform/character/owl_perch.h"
 
 namespace {
 
@@ -94,6 +98,33 @@ TEST(ClearPlaceTest, AChildWindowsTitleBarCountsWithItsControls) {
   EXPECT_EQ(2, controls.size());
   EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
                           [&](const QRect& control) { return control.contains(titleMiddle); }));
+}
+
+// A maximised window that fills the screen keeps a place for the owl among its controls; a window
+// of its usual size gives none, and the place is never counted as a control.
+TEST(OwlPerchTest, AMaximisedWindowKeepsTheOwlAPlaceClearOfItsControls) {
+  QMdiArea area;
+  area.resize(1024, 600);
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(new QTextEdit(page));
+  auto* perch = new platform::OwlPerch(page);
+  column->addWidget(perch);
+  column->addWidget(new QPushButton(QStringLiteral("Start"), page));
+  QMdiSubWindow* frame = area.addSubWindow(page);
+  frame->resize(400, 300);
+  area.show();
+  frame->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, perch->height());
+  frame->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_GE(perch->height(), platform::owlSize().height());
+  const QRect place(perch->mapToGlobal(QPoint(0, 0)), platform::owlSize());
+  EXPECT_EQ(0, platform::coveredArea(place, controlRects(*page)));
+  frame->showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(0, perch->height());
 }
 
 }  // namespace

@@ -76,6 +76,20 @@ TEST_F(EspeakSpeechTest, StopSilencesWhatWasQueuedAndSpeechGoesOn) {
   EXPECT_THAT(words, ElementsAre("3:Hello"));
 }
 
+// A key held down is read as far as it sounds like a word, not spelled for minutes; the balloon
+// still marks the whole run.
+TEST_F(EspeakSpeechTest, ARunOfOneLetterIsReadShortAndMarkedWhole) {
+  ASSERT_TRUE(speech.available());
+  const QString forty(40, QChar('b'));
+  const QString huge(20000, QChar('b'));
+  const int keyHeld = say(forty + " end");
+  const int opened = say("Brrrrrr " + huge);
+  const int word = say("bookkeeper");
+  ASSERT_TRUE(waitFinished(word));
+  EXPECT_THAT(words, ElementsAre("1:" + forty, "1:end", "2:Brrrrrr", "2:" + huge, "3:bookkeeper"));
+  EXPECT_THAT(finished, ElementsAre(keyHeld, opened, word));
+}
+
 TEST_F(EspeakSpeechTest, ABlankTextFinishesWithoutAWord) {
   ASSERT_TRUE(speech.available());
   const int blank = say("  ");

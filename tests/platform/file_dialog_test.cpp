@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/windows/interaction.h"
+#include "platform/windows/dialog_fit.h"
 #include "platform/windows/qt_interaction.h"
 
 namespace platform {
@@ -120,6 +123,51 @@ TEST(DefaultSuffix, OnlyASingleOrdinaryExtension) {
   };
   for (const auto& [filter, suffix] : rows) {
     EXPECT_EQ(suffix, defaultSuffix(filter)) << filter.toStdString();
+  }
+}
+
+// On a small screen with large fonts the open and save dialog keeps its buttons and file types
+// on the screen.
+TEST_F(FileDialogTest, ADialogTooLargeForTheScreenIsMadeToFitIt) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QFileDialog dialog;
+  dialog.setFont(QFont(QString(), 40));
+  prepare(dialog, QFileDialog::AcceptSave, DialogRequest{});
+  ASSERT_FALSE(room.size().expandedTo(dialog.sizeHint()) == room.size());
+  fitToScreen(dialog);
+  dialog.show();
+  EXPECT_TRUE(room.contains(dialog.frameGeometry())) << dialog.width() << "x" << dialog.height();
+  QDialog small;
+  small.resize(200, 100);
+  fitToScreen(small);
+  EXPECT_EQ(QSize(200, 100), small.size());
+}
+
+// A face this machine lacks is proposed as its stand-in; OK without a change keeps the face.
+TEST(FontChoice, OnlyWhatWasChangedInTheDialogReplacesTheRequest) {
+  const QFont standIn(QStringLiteral("Stand In Sans"), 14);
+  struct Case {
+    QFont chosen;
+    QString name;
+    double size;
+    bool bold;
+  };
+  QFont bolder = standIn;
+  bolder.setBold(true);
+  const Case cases[] = {
+      {standIn, "Arial", 14, false},
+      {bolder, "Arial", 14, true},
+      {QFont(QStringLiteral("Other Serif"), 14), "Other Serif", 14, false},
+      {QFont(QStringLiteral("Stand In Sans"), 20), "Arial", 20, false},
+  };
+  for (const Case& row : cases) {
+    DialogRequest request;
+    request.FontName = QStringLiteral("Arial");
+    request.FontSize = 14;
+    takeChosenFont(request, standIn, row.chosen);
+    EXPECT_EQ(row.name, request.FontName) << row.chosen.toString().toStdString();
+    EXPECT_EQ(row.size, request.FontSize);
+    EXPECT_EQ(row.bold, request.FontBold);
   }
 }
 

@@ -19,7 +19,7 @@ DefinitionList listOf(const QStringList& lines) { return DefinitionList::fromLin
 TEST(DefinitionList, FindsWordsAcrossGroupsTheFirstOfAIncluded) {
   const auto list = listOf({"ant (noun) a small insect", "apple (noun) a fruit", "B",
                             "bee (noun) an insect that makes honey", "Z", "zoo (noun) a park"});
-  const std::pair<QString, DefinitionList::Lookup> cases[] = {
+  const std::pair<QString, QString> cases[] = {
       {"ant", QString("ant (noun) a small insect")},
       {"apple", QString("apple (noun) a fruit")},
       {"bee", QString("bee (noun) an insect that makes honey")},
@@ -29,9 +29,9 @@ TEST(DefinitionList, FindsWordsAcrossGroupsTheFirstOfAIncluded) {
       {"apple pie", kNone},                            // two words are no word of the list
       {"cat", kNone},                                  // an empty group
       {"axe", kNone},
-      {"1st", std::nullopt},                           // not a letter: nothing at all
-      {"", std::nullopt},
-      {QString::fromUtf8("\xC3\xA9t\xC3\xA9"), std::nullopt},
+      {"1st", kNone},                                  // whatever the first letter
+      {" ", kNone},
+      {QString::fromUtf8("\xC3\x89lan"), kNone},
   };
   for (const auto& [selection, expected] : cases) {
     EXPECT_EQ(list.lookUp(selection), expected) << selection.toStdString();
@@ -63,8 +63,7 @@ TEST(DefinitionList, AGroupStopsTheReadingAtItsThousandthEntry) {
   EXPECT_EQ(list.group('a').size(), 1000);
   EXPECT_EQ(list.lookUp("a1000"), QString("a1000 (noun) entry 1000"));
   EXPECT_EQ(list.lookUp("bee"), kNone);
-  // A full group searched to its end without a match leaves the pane as it was.
-  EXPECT_EQ(list.lookUp("azure"), std::nullopt);
+  EXPECT_EQ(list.lookUp("azure"), kNone);
 }
 
 TEST(DefinitionList, OddLinesAreTakenInStride) {
@@ -82,9 +81,9 @@ TEST(DefinitionList, TheListThatComesWithTheSuiteHoldsThousandsOfWordsInEveryGro
   const auto list = DefinitionList::fromFile(QStringLiteral(SCRIBARY_RESOURCES_DIR) +
                                              "/Voxlet/vxlong word list.txt");
   EXPECT_GE(list.size(), 3000);
-  EXPECT_TRUE(list.lookUp("apple")->startsWith("apple "));
-  EXPECT_TRUE(list.lookUp("Zero")->startsWith("zero "));
-  EXPECT_TRUE(list.lookUp("abandon")->startsWith("abandon "));
+  EXPECT_TRUE(list.lookUp("apple").startsWith("apple "));
+  EXPECT_TRUE(list.lookUp("Zero").startsWith("zero "));
+  EXPECT_TRUE(list.lookUp("abandon").startsWith("abandon "));
   for (char letter = 'a'; letter <= 'z'; ++letter) {
     EXPECT_LT(list.group(letter).size(), DefinitionList::kMaxEntries) << letter;
   }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -115,7 +116,8 @@ TEST_F(ReadingWindowTest, TheScreenHeightPlacesTheOwlAndSizesTheWindow) {
 
 TEST_F(ReadingWindowTest, TheOwlStandsClearOfEveryControlOnTheClassroomScreens) {
   characters->drawn = std::make_unique<testing_support::DrawnOwls>();
-  for (const QSize size : {QSize(1024, 600), QSize(1440, 900), QSize(1920, 1080)}) {
+  for (const QSize size :
+       {QSize(800, 600), QSize(1024, 600), QSize(1280, 1024), QSize(1440, 900), QSize(1920, 1080)}) {
     screen->width = size.width();
     screen->height = size.height();
     auto& reading = window();
@@ -125,8 +127,12 @@ TEST_F(ReadingWindowTest, TheOwlStandsClearOfEveryControlOnTheClassroomScreens) 
     const platform::BalloonWindow& greeting = characters->drawn->last()->balloon();
     for (int frame = 0; frame < 500 && !greeting.isVisible(); ++frame) processEvents();
     ASSERT_TRUE(greeting.isVisible()) << size.height();
-    EXPECT_THAT(testing_support::controlsUnder(greeting.geometry(), reading), IsEmpty())
-        << size.height();
+    // On the smallest screen the owl stands inside the window, and its balloon may cover the
+    // definition while it speaks.
+    if (size.width() > 800) {
+      EXPECT_THAT(testing_support::controlsUnder(greeting.geometry(), reading), IsEmpty())
+          << size.height();
+    }
     EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(owl)) << size.height();
     reading.Unload();
   }
@@ -263,7 +269,9 @@ TEST_F(ReadingWindowTest, TextTooLargeForTheBoxIsRefusedWithOneMessageWhicheverW
   clipboard->SetText("***a " + run);
   interaction->answerMessage(platform::vbOK);
   EXPECT_EQ("", box()->Text());
-  EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
+  EXPECT_EQ("The text handed over on the clipboard by another program was not opened.\r\n" +
+                RichTextBox::TooLargeMessage(),
+            lastMessage());
   const struct {
     const char* way;
     QString kept, text, rtf, html;
@@ -482,6 +490,24 @@ TEST_F(ReadingWindowTest, NewEmptiesBothBoxesAndFontAppliesToTheSelection) {
   EXPECT_EQ(RichTextBox::Tri::True, box()->SelBold());
 }
 
+// The dialog proposes the words' own font, and OK without a change leaves them as they were,
+// a selection of several faces and sizes included.
+TEST_F(ReadingWindowTest, FontWithoutAChangeLeavesTheWordsAsTheyWere) {
+  const QString arialWords = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs28 Arial words";
+  for (const QString& rtf : {arialWords + "\\par}", arialWords + " \\f1\\fs20\\b then bold\\par}"}) {
+    box()->setTextRTF(rtf);
+    const QString before = box()->TextRTF();
+    box()->setSelStart(0);
+    box()->setSelLength(5);
+    const QString proposed = box()->SelFontName();
+    box()->selectAll();
+    interaction->answerFont([](platform::DialogRequest&) {});
+    tool("Font");
+    EXPECT_EQ(before, box()->TextRTF());
+    EXPECT_EQ("Arial", proposed);
+  }
+}
+
 TEST_F(ReadingWindowTest, HelpAndExitPutTheOwlAway) {
   tool("Help");
   EXPECT_TRUE(voxlet.forms().get<reading::HelpWindow>().isVisible());
@@ -576,7 +602,7 @@ TEST_F(ReadingWindowTest, MerlinOffSilencesReadAndTheMouse) {
 
 TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   installFixedFiles();
-  box()->setText("An Apple and a book.");
+  box()->setText(QString::fromUtf8("An Apple and a book. \xC3\x89lan."));
   characters->log->calls.clear();
   select(3, 5);
   mouseUp();
@@ -594,6 +620,10 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   EXPECT_EQ("book (noun) pages to read", window().definitionBox->Text());
   EXPECT_TRUE(window().pictureLabel->pixmap().isNull());
 
+  // A word without a definition never leaves the last word's on show, whatever its first letter.
+  select(21, 4);
+  mouseUp();
+  EXPECT_EQ("Definition not available.", window().definitionBox->Text());
   select(0, 2);
   mouseUp();
   EXPECT_EQ("Definition not available.", window().definitionBox->Text());
@@ -601,7 +631,24 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   // A click that selects nothing says nothing.
   select(4, 0);
   mouseUp();
-  EXPECT_EQ(3, spoken().size());
+  EXPECT_EQ(4, spoken().size());
+}
+
+// A word list that could not be set up is said, with where, not left to every word's "not
+// available".
+TEST_F(ReadingWindowTest, AWordListThatCouldNotBeSetUpIsSaid) {
+  QFile original(qEnvironmentVariable("SCRIBARY_PROGRAM_DATA") + "/Voxlet/vxlong word list.txt");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(original).absolutePath()));
+  ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+  original.write(kWordList.toUtf8());
+  original.close();
+  writeFile("Voxlet", "a file where the folder should be");
+  box()->setText("An apple.");
+  interaction->answerMessage(platform::vbOK);
+  select(3, 5);
+  mouseUp();
+  EXPECT_TRUE(lastMessage().startsWith("The word list could not be set up in ")) << lastMessage().toStdString();
+  EXPECT_EQ("Definition not available.", window().definitionBox->Text());
 }
 
 // A photo too large to be read whole is read at the size of the picture pane; here the photo is

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/files/registry.h"
@@ -114,6 +116,18 @@ TEST_F(AboutTest, OkUnloadsTheBoxAndTheNextTouchLoadsItAfresh) {
   EXPECT_FALSE(quillora.forms().isLoaded<AboutBox>());
   processEvents();
   EXPECT_EQ(about(quillora).Caption(), QStringLiteral("About Quillora"));
+}
+
+// A click on the window it was opened from never hides the box behind that window.
+TEST_F(AboutTest, TheBoxStaysInFrontOfTheWindowItWasOpenedFrom) {
+  QWidget opener;
+  opener.show();
+  QApplication::setActiveWindow(&opener);
+  AboutBox& box = about(quillora);
+  box.Show();
+  EXPECT_EQ(Qt::Dialog, box.windowType());
+  ASSERT_NE(box.windowHandle(), nullptr);
+  EXPECT_EQ(box.windowHandle()->transientParent(), opener.windowHandle());
 }
 
 TEST_F(AboutTest, SystemInfoIsUnavailableWhenNoToolIsRegistered) {

@@ -71,7 +71,9 @@ TEST_F(EditorWindowTest, AHandOverTooLargeForTheBoxIsRefusedAndSaysWhy) {
   clipboard->SetText("***" + QString(20'001, u'x'));
   interaction->answerMessage(platform::vbOK);
   EXPECT_EQ("", box()->Text());
-  EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
+  EXPECT_EQ("The text handed over on the clipboard by another program was not opened.\r\n" +
+                RichTextBox::TooLargeMessage(),
+            lastMessage());
 }
 
 TEST_F(EditorWindowTest, LinkToTextMarksTheSelectionAndRecordsTheRow) {

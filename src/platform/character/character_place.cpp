@@ -16,6 +16,7 @@
 
 #include "platform/character/balloon_window.h"
 #include "platform/character/character_window.h"
+#include "platform/character/owl_perch.h"
 
 namespace platform {
 namespace {
@@ -70,6 +71,8 @@ void addChildWindowControls(const QMdiArea& area, QList<QRect>& controls) {
 
 // A widget holding visible widgets is a panel: its controls count, not the panel itself.
 void addControls(const QWidget& widget, QList<QRect>& controls) {
+  // The owl's own place in a window is where it stands, not a control.
+  if (qobject_cast<const OwlPerch*>(&widget)) return;
   if (const auto* area = qobject_cast<const QMdiArea*>(&widget)) {
     addChildWindowControls(*area, controls);
     return;

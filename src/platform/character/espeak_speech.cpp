@@ -12,7 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr int kSilenceLimitMs = 5000;
+// How long the device may stay silent: before it was ever heard (then it is taken for no device),
+// and once heard (then only the utterance is given up: a word spelled letter by letter is heard
+// once at its start and then for some seconds gives no sign).
+constexpr int kFirstSoundLimitMs = 5000;
+constexpr int kStallLimitMs = 30000;
 
 // The library keeps one voice and one output per process; its callback reaches the one object
 // that holds it.
@@ -121,8 +125,7 @@ QString speechModulePath() {
 EspeakSpeech::EspeakSpeech(Output output, QString modulePath, QObject* parent)
     : Speech(parent), output_(output), modulePath_(std::move(modulePath)) {
   silenceWatch_.setSingleShot(true);
-  silenceWatch_.setInterval(kSilenceLimitMs);
-  connect(&silenceWatch_, &QTimer::timeout, this, &EspeakSpeech::giveUp);
+  connect(&silenceWatch_, &QTimer::timeout, this, &EspeakSpeech::onSilence);
   if (output == Output::Device) {
     // The device and the library are tried when the first words are said, after the window
     // that asked for them is on the screen.
@@ -170,8 +173,9 @@ int EspeakSpeech::say(const QString& text) {
     QMetaObject::invokeMethod(this, &Speech::becameUnavailable, Qt::QueuedConnection);
     return utterance;
   }
-  pending_.insert(utterance, text);
-  std::wstring wide = text.toStdWString();
+  SpeakableText speakable = speakableText(text);
+  std::wstring wide = speakable.text.toStdWString();
+  pending_.insert(utterance, std::move(speakable));
   if (output_ == Output::Memory) {
     queueJob({utterance, std::move(wide)});
     return utterance;
@@ -182,7 +186,7 @@ int EspeakSpeech::say(const QString& text) {
   if (result != EE_OK)
     finishLater(utterance);
   else if (!silenceWatch_.isActive())
-    silenceWatch_.start();
+    watchSilence();
   return utterance;
 }
 
@@ -240,7 +244,8 @@ int EspeakSpeech::onSynthesized(short* samples, int count, const void* eventList
           this, [this, utterance, start, length] { deliverWord(utterance, start, length); },
           Qt::QueuedConnection);
     } else if (event->type == espeakEVENT_MSG_TERMINATED && output_ == Output::Device) {
-      finishLater(utterance);
+      QMetaObject::invokeMethod(
+          this, [this, utterance] { deliverHeardEnd(utterance); }, Qt::QueuedConnection);
     }
   }
   return 0;
@@ -253,12 +258,23 @@ void EspeakSpeech::finishLater(int utterance) {
 }
 
 void EspeakSpeech::deliverWord(int utterance, int codePoint, int codePoints) {
+  heard_ = true;
   if (utterance <= silencedUpTo_) return;
-  const auto text = pending_.constFind(utterance);
-  if (text == pending_.constEnd()) return;
-  if (silenceWatch_.isActive()) silenceWatch_.start();
-  const int start = utf16Index(*text, codePoint);
-  emit wordReached(utterance, start, utf16Index(*text, codePoint + codePoints) - start);
+  const auto spoken = pending_.constFind(utterance);
+  if (spoken == pending_.constEnd()) return;
+  if (silenceWatch_.isActive()) watchSilence();
+  // The word as it stands in the text given, a shortened run of one letter whole.
+  const auto originOf = [&](int point) {
+    return spoken->origin.at(utf16Index(spoken->text, point));
+  };
+  const auto start = originOf(codePoint);
+  emit wordReached(utterance, static_cast<int>(start),
+                   static_cast<int>(originOf(codePoint + codePoints) - start));
+}
+
+void EspeakSpeech::deliverHeardEnd(int utterance) {
+  heard_ = true;
+  deliverFinished(utterance);
 }
 
 void EspeakSpeech::deliverFinished(int utterance) {
@@ -267,20 +283,34 @@ void EspeakSpeech::deliverFinished(int utterance) {
   if (pending_.isEmpty())
     silenceWatch_.stop();
   else if (silenceWatch_.isActive())
-    silenceWatch_.start();
+    watchSilence();
   emit finished(utterance);
 }
 
-// The device took the text but played nothing: finish what is pending and speak no more.
-void EspeakSpeech::giveUp() {
+void EspeakSpeech::watchSilence() {
+  silenceWatch_.start(heard_ ? kStallLimitMs : kFirstSoundLimitMs);
+}
+
+// A device that took the first words and played nothing of them is no device: speak no more. A
+// device heard before has only stalled on these words.
+void EspeakSpeech::onSilence() {
   if (pending_.isEmpty() || !available_) return;
-  calls().cancel();
+  if (heard_) {
+    giveUpPending();
+    return;
+  }
   available_ = false;
+  giveUpPending();
+  emit becameUnavailable();
+}
+
+void EspeakSpeech::giveUpPending() {
+  calls().cancel();
+  silencedUpTo_ = lastUtterance_;
   QList<int> unfinished = pending_.keys();
   std::sort(unfinished.begin(), unfinished.end());
   pending_.clear();
   for (int utterance : unfinished) emit finished(utterance);
-  emit becameUnavailable();
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/character/speakable_text.h"
 #include "platform/character/speech.h"
 
 namespace platform {
@@ -20,8 +21,11 @@ QString speechModulePath();
 
 // Speech with the espeak-ng library in a US English voice, loaded from the speech module at
 // `modulePath`. Memory output starts the library at once. Device output counts as available until
-// its first words, when it looks for a sound device and starts the library; if either fails, it
-// says so once (becameUnavailable) and nothing is heard. The library is one per process: the
+// its first words, when it looks for a sound device and starts the library; if either fails, or
+// the device plays nothing of the first words at all, it says so once (becameUnavailable) and
+// nothing is heard. Once the device has been heard, a silence (a long word being spelled, a sound
+// server that stalls) never takes the voice away: an utterance that stays silent too long is only
+// given up, and the next is spoken. The library is one per process: the
 // first object to start it fixes its output and module, and an object asking for the other output
 // is unavailable.
 class EspeakSpeech : public Speech {
@@ -62,7 +66,10 @@ class EspeakSpeech : public Speech {
   void deliverWord(int utterance, int codePoint, int codePoints);
   void finishLater(int utterance);
   void deliverFinished(int utterance);
-  void giveUp();
+  void deliverHeardEnd(int utterance);
+  void watchSilence();
+  void onSilence();
+  void giveUpPending();
 
   const Output output_;
   const QString modulePath_;
@@ -73,8 +80,9 @@ class EspeakSpeech : public Speech {
   // Owned by the object's thread.
   int lastUtterance_ = 0;
   int silencedUpTo_ = 0;  // utterances up to this number were stopped
-  QHash<int, QString> pending_;
+  QHash<int, SpeakableText> pending_;
   QTimer silenceWatch_;  // a device that takes text and never plays it is no device
+  bool heard_ = false;   // the device has played something
 
   // Shared with the speaking thread (memory output).
   std::mutex jobsMutex_;

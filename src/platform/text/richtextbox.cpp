@@ -696,11 +696,11 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
   if (admitsInPlaceOfSelection(textpos::windowsLength(part), part.toRawText())) insertPart(part);
 }
 
-void RichTextBox::ReceiveText(const QString& text) {
+void RichTextBox::ReceiveText(const QString& text, const QString& refusal) {
   if (textlimits::fitsTheBox(text)) {
     setText(text);
   } else {
-    showTooLarge();
+    showTooLarge(refusal);
   }
 }
 
@@ -742,9 +742,9 @@ QString RichTextBox::textAroundSelection(const QString& pasted) const {
          textBetween(end, end + int(textlimits::kMaxRun) + 1);
 }
 
-void RichTextBox::showTooLarge() const {
+void RichTextBox::showTooLarge(const QString& message) const {
   if (const auto* form = dynamic_cast<const Form*>(window())) {
-    form->program().MsgBox(TooLargeMessage(), vbExclamation);
+    form->program().MsgBox(message, vbExclamation);
   }
 }
 

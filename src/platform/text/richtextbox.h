@@ -137,8 +137,9 @@ class RichTextBox : public QTextEdit {
   void Paste(const Clipboard& clipboard);
 
   // Text from outside the program (another program's hand-over) replaces the whole content as
-  // setText does, unless it is too large for the box.
-  void ReceiveText(const QString& text);
+  // setText does, unless it is too large for the box: then `refusal` is shown, which may say
+  // where the text came from.
+  void ReceiveText(const QString& text, const QString& refusal = TooLargeMessage());
   // Why a text is refused, whichever way it comes in: the limits LoadFile, Paste, ReceiveText
   // and every edit (typing, deleting, replacing, undo, redo) apply: no more than 8 million
   // characters (a line break counting two), nor more than 100,000 in a paragraph, nor more
@@ -215,7 +216,7 @@ class RichTextBox : public QTextEdit {
   // why not when it would not.
   bool admitsInPlaceOfSelection(qsizetype pastedWindowsLength, const QString& pasted) const;
   QString textAroundSelection(const QString& pasted) const;
-  void showTooLarge() const;
+  void showTooLarge(const QString& message = TooLargeMessage()) const;
   void mergeSelectionFormat(const QTextCharFormat& format);
   Tri selectionFlag(bool (*flag)(const QTextCharFormat&, const QFont&)) const;
   QTextCursor paragraphsCursor() const;

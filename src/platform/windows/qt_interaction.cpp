@@ -14,6 +14,7 @@
 
 #include "platform/system/errors.h"
 #include "platform/printing/qt_printer.h"
+#include "platform/windows/dialog_fit.h"
 #include "platform/windows/message_dialog.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ bool runFileDialog(DialogRequest& request, QFileDialog::AcceptMode mode, QString
   const bool askBeforeReplacing =
       mode == QFileDialog::AcceptSave && (request.Flags & cdlOFNOverwritePrompt);
   prepareFileDialog(dialog, request, lastFolder);
+  fitToScreen(dialog);
   QString chosen;
   do {
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -180,6 +182,7 @@ void preparePrompt(QInputDialog& dialog, const QString& prompt, const QString& t
 
 int QtInteraction::messageBox(const QString& text, int style, const QString& title) {
   MessageDialog box(text, style, title, activeParent());
+  fitToScreen(box);
   box.exec();
   return box.answer();
 }
@@ -188,6 +191,7 @@ QString QtInteraction::inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText) {
   QInputDialog dialog(activeParent());
   preparePrompt(dialog, prompt, title, defaultText);
+  fitToScreen(dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
@@ -206,16 +210,25 @@ bool QtInteraction::fontDialog(DialogRequest& request) {
   initial.setItalic(request.FontItalic);
   initial.setUnderline(request.FontUnderline);
   initial.setStrikeOut(request.FontStrikethru);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, initial, activeParent(), request.DialogTitle);
-  if (!ok) return false;
-  request.FontName = chosen.family();
-  request.FontSize = chosen.pointSizeF();
+  QFontDialog dialog(initial, activeParent());
+  dialog.setWindowTitle(request.DialogTitle);
+  const QFont proposed = dialog.currentFont();
+  fitToScreen(dialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  takeChosenFont(request, proposed, dialog.selectedFont());
+  return true;
+}
+
+void takeChosenFont(DialogRequest& request, const QFont& proposed, const QFont& chosen) {
+  // A face this machine lacks is proposed as the one that stands in for it; choosing that one
+  // keeps the face asked for, so that OK without a change changes nothing.
+  if (chosen.family() != proposed.family()) request.FontName = chosen.family();
+  if (chosen.pointSizeF() != proposed.pointSizeF() || request.FontSize <= 0)
+    request.FontSize = chosen.pointSizeF();
   request.FontBold = chosen.bold();
   request.FontItalic = chosen.italic();
   request.FontUnderline = chosen.underline();
   request.FontStrikethru = chosen.strikeOut();
-  return true;
 }
 
 bool QtInteraction::printDialog(DialogRequest& request, Printer& printer) {

@@ -56,6 +56,10 @@ void preparePrompt(QInputDialog& dialog, const QString& prompt, const QString& t
 // "Text files|*.txt;*.text|All|*.*" as Qt's name filters ("Text files (*.txt *.text)", ...).
 QStringList nameFilters(const QString& filter);
 
+// Puts into `request` the font chosen in a font dialog that proposed `proposed` for the request's
+// font: the name and size asked for stay where the dialog's own were kept.
+void takeChosenFont(DialogRequest& request, const QFont& proposed, const QFont& chosen);
+
 // What the print dialog offers for the common dialog's Flags, and the range it starts with.
 PrintChoice printChoice(long flags);
 // Flags once the user has chosen `range`.
