@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (group.size() > reading::DefinitionList::kMaxEntries) fail("group too large", group.first());
     for (const QString& line : group) {
       const QString word = line.section(' ', 0, 0);
-      const auto found = list.lookUp(word);
-      if (found && *found != reading::DefinitionList::kNotAvailable && !group.contains(*found)) {
+      const QString found = list.lookUp(word);
+      if (found != reading::DefinitionList::kNotAvailable && !group.contains(found)) {
         fail("found a line its group does not hold", word);
       }
     }
