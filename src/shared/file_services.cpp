@@ -8,12 +8,16 @@
 #include <cerrno>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/locations.h"
 #include "platform/windows/interaction.h"
 #include "platform/windows/program.h"
 
 namespace shared {
 namespace {
+
+using platform::files::Access;
+using platform::files::errorReason;
 
 constexpr qint64 kChunkBytes = 1 << 20;
 
@@ -22,15 +26,6 @@ constexpr QDir::Filters kFilesOnly = QDir::Files | QDir::Hidden | QDir::System;
 bool sameFile(const QString& first, const QString& second) {
   const QString canonical = QFileInfo(first).canonicalFilePath();
   return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
-}
-
-// Why a file could not be read or written, short enough to follow its name in a message.
-QString copyFailure(int error, bool reading) {
-  if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
-  if (reading && (error == EACCES || error == EPERM)) return QStringLiteral("it may not be read");
-  if (reading && error == ENOENT) return QStringLiteral("it is not there");
-  const QString reason = qt_error_string(error ? error : EIO);
-  return reason.left(1).toLower() + reason.mid(1);
 }
 
 bool confirmReplace(platform::Program& program, const QString& destination) {
@@ -50,20 +45,20 @@ QString CopyFileWhole(const QString& source, const QString& destination,
                       const CopyProgress& progress) {
   const QFileInfo sourceInfo(source);
   if (sourceInfo.isDir()) return QStringLiteral("it is a folder");
-  if (!sourceInfo.exists()) return copyFailure(ENOENT, true);
+  if (!sourceInfo.exists()) return errorReason(ENOENT, Access::Reading);
   QFile input(source);
   errno = 0;
-  if (!input.open(QIODevice::ReadOnly)) return copyFailure(errno ? errno : EACCES, true);
+  if (!input.open(QIODevice::ReadOnly)) return errorReason(errno ? errno : EACCES, Access::Reading);
   const qint64 total = input.size();
   platform::files::AtomicFile output(destination);
-  if (!output.open(total)) return copyFailure(output.errorNumber(), false);
+  if (!output.open(total)) return errorReason(output.errorNumber());
   while (!input.atEnd()) {
     const QByteArray chunk = input.read(kChunkBytes);
-    if (chunk.isEmpty() && input.error() != QFileDevice::NoError) return copyFailure(EIO, true);
-    if (!output.write(chunk)) return copyFailure(output.errorNumber(), false);
+    if (chunk.isEmpty() && input.error() != QFileDevice::NoError) return errorReason(EIO, Access::Reading);
+    if (!output.write(chunk)) return errorReason(output.errorNumber());
     if (progress && !progress(input.pos(), total)) return QStringLiteral("the copy was stopped");
   }
-  if (!output.commit()) return copyFailure(output.errorNumber(), false);
+  if (!output.commit()) return errorReason(output.errorNumber());
   return QString();
 }
 

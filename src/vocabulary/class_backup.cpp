@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/folder_swap.h"
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
@@ -82,7 +83,7 @@ bool renamed(const QString& from, const QString& to) {
 // Copies `source` to `destination`, making the folders it needs. "" when done, else why not.
 QString copied(const QString& source, const QString& destination) {
   if (!QDir().mkpath(QFileInfo(destination).absolutePath())) {
-    return platform::files::reasonOf(errno);
+    return platform::files::errorReason(errno);
   }
   return shared::CopyFileWhole(source, destination);
 }
@@ -163,7 +164,7 @@ BackupOutcome ClassBackup::backUp(const shared::CopyProgress& progress) {
   platform::files::AtomicFile record(built.filePath(kBackupRecordName));
   if (!record.open() || !record.write(BackupRecordBytes(classFolder_)) || !record.commit()) {
     return notDone(QStringLiteral("its record could not be written, as %1")
-                       .arg(platform::files::reasonOf(record.errorNumber())));
+                       .arg(platform::files::errorReason(record.errorNumber())));
   }
   if (const QString failed = swap.putInPlace(); !failed.isEmpty()) return notDone(failed);
   return {};
@@ -264,7 +265,7 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
     }
     Placement placement{live.filePath(files.at(i)), {}, {}};
     if (!QDir().mkpath(QFileInfo(placement.target).absolutePath())) {
-      return notDone(files.at(i), platform::files::reasonOf(errno));
+      return notDone(files.at(i), platform::files::errorReason(errno));
     }
     placement.staged = hiddenBeside(placement.target, QStringLiteral("restoring"));
     placements.push_back(placement);
@@ -278,7 +279,7 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
   // From here on an interrupted restore is finished by the next one.
   if (QFile restoring(live.filePath(kRestoringMark));
       !restoring.open(QIODevice::WriteOnly) || !platform::files::syncFolder(classFolder_)) {
-    return notDone(kRestoringMark, platform::files::reasonOf(errno));
+    return notDone(kRestoringMark, platform::files::errorReason(errno));
   }
   for (Placement& placement : placements) {
     const QString file = live.relativeFilePath(placement.target);
@@ -287,19 +288,19 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
       if (::link(encoded(placement.target).constData(), encoded(placement.earlier).constData()) !=
           0) {
         placement.earlier.clear();
-        return notDone(file, platform::files::reasonOf(errno));
+        return notDone(file, platform::files::errorReason(errno));
       }
     }
     if (!renamed(placement.staged, placement.target)) {
       const int error = errno;
       if (!placement.earlier.isEmpty()) QFile::remove(placement.earlier);
-      return notDone(file, platform::files::reasonOf(error));
+      return notDone(file, platform::files::errorReason(error));
     }
     placement.staged.clear();
     placement.placed = true;
   }
   if (const QString folder = unsyncedFolder(classFolder_, files); !folder.isEmpty()) {
-    return notDone(folder, platform::files::reasonOf(errno));
+    return notDone(folder, platform::files::errorReason(errno));
   }
   for (const Placement& placement : placements) {
     if (!placement.earlier.isEmpty()) QFile::remove(placement.earlier);

@@ -6,6 +6,7 @@
 #include "platform/files/locations.h"
 #include "platform/system/errors.h"
 #include "shared/reg_settings.h"
+#include "vocabulary/class_backup.h"
 #include "vocabulary/name_lists.h"
 #include "vocabulary/password_check.h"
 #include "vocabulary/practice_setup_window.h"
@@ -59,6 +60,9 @@ void PracticeSetupWindow::OpenWordList() {
   QStringList teachers;
   QStringList students;
   const QString dataFolder = folderOf(path);
+  // A restore of this class cut off midway is finished or undone before any of its files is read.
+  // Only a class with a backup can have one, and no other folder is searched for it.
+  if (ClassBackup(dataFolder).exists()) RecoverInterruptedRestore(dataFolder);
   if (!readWordList(path, items, name) || !readNameLists(dataFolder, teachers, students)) return;
 
   practice_.WordList = items;

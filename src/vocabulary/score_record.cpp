@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/files/cp1252.h"
+#include "platform/files/file_errors.h"
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
 
@@ -71,11 +71,6 @@ void appendInt16(QByteArray& bytes, std::int16_t value) {
   bytes.append(static_cast<char>(bits >> 8));
 }
 
-QString writeFailureReason(int error) {
-  if (error == ENOSPC || error == EDQUOT) return QStringLiteral("the disk is full");
-  return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Why the score file cannot be opened, as a student or teacher can act on it. The permission
 // bits are read as well as the system's answer: a program run by root would otherwise write a
 // file that the class's teacher has made read-only. `systemError`: the system's refusal, if any.
@@ -105,7 +100,9 @@ QString openFailure(const QString& path, bool writing, int systemError) {
   }
   if (systemError == 0) return QString();
   return QStringLiteral("The score file %1 cannot be opened: %2.")
-      .arg(shown, writeFailureReason(systemError));
+      .arg(shown, platform::files::errorReason(
+                      systemError, writing ? platform::files::Access::Writing
+                                           : platform::files::Access::Reading));
 }
 
 // An open score file with a lock held for as long as it lives.
@@ -151,7 +148,7 @@ class LockedFile {
                              "score report.")
                   .arg(offset / kScoreRecordLength + 1);
     }
-    fail(QStringLiteral("written"), writeFailureReason(error), after);
+    fail(QStringLiteral("written"), platform::files::errorReason(error), after);
   }
 
  private:

@@ -66,7 +66,7 @@ TEST_F(StartWindowTest, SamplesThatCannotBeSetUpAreSaidWithTheReason) {
   EXPECT_TRUE(shown[0].text.startsWith("The sample assignments could not be set up in " +
                                        testing_support::testRoot() + "/Scribary Files: "))
       << shown[0].text.toStdString();
-  EXPECT_TRUE(shown[0].text.contains("File too large")) << shown[0].text.toStdString();
+  EXPECT_TRUE(shown[0].text.contains(": file too large.\r\n")) << shown[0].text.toStdString();
   EXPECT_EQ(platform::vbExclamation, shown[0].style);
   EXPECT_FALSE(QFileInfo::exists(samples));
 }

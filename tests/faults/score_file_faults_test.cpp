@@ -69,7 +69,7 @@ void walkFaults(const QByteArray& before) {
             EXPECT_TRUE(failure->endsWith(QStringLiteral("It was left as it was.")))
                 << failure->toStdString();
           } else if (fault == Fault::IoError) {
-            EXPECT_TRUE(failure->contains(QStringLiteral("cannot be opened: Input/output error.")))
+            EXPECT_TRUE(failure->contains(QStringLiteral("cannot be opened: input/output error.")))
                 << failure->toStdString();
           }
         }

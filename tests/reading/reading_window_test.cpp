@@ -634,8 +634,8 @@ TEST_F(ReadingWindowTest, ASelectedWordIsSpokenDefinedAndPictured) {
   EXPECT_EQ(4, spoken().size());
 }
 
-// A word list that could not be set up is said, with where, not left to every word's "not
-// available".
+// A word list that could not be set up is said, with where and the system's reason, not left to
+// every word's "not available".
 TEST_F(ReadingWindowTest, AWordListThatCouldNotBeSetUpIsSaid) {
   QFile original(qEnvironmentVariable("SCRIBARY_PROGRAM_DATA") + "/Voxlet/vxlong word list.txt");
   ASSERT_TRUE(QDir().mkpath(QFileInfo(original).absolutePath()));
@@ -647,7 +647,9 @@ TEST_F(ReadingWindowTest, AWordListThatCouldNotBeSetUpIsSaid) {
   interaction->answerMessage(platform::vbOK);
   select(3, 5);
   mouseUp();
-  EXPECT_TRUE(lastMessage().startsWith("The word list could not be set up in ")) << lastMessage().toStdString();
+  EXPECT_EQ("The word list could not be set up in " + testing_support::testRoot() +
+                "/Voxlet: not a directory.\r\nNo word can be looked up until it is there.",
+            lastMessage());
   EXPECT_EQ("Definition not available.", window().definitionBox->Text());
 }
 

@@ -114,7 +114,7 @@ TEST_F(ScoreFileTest, ARecordTheDiskTakesOnlyPartOfIsTakenBackAndTheReasonTold) 
       message = error.message();
     }
   }
-  EXPECT_TRUE(message.endsWith(" cannot be written: File too large. It was left as it was."))
+  EXPECT_TRUE(message.endsWith(" cannot be written: file too large. It was left as it was."))
       << message.toStdString();
   EXPECT_TRUE(before == bytes()) << bytes().size();
 }

@@ -7,6 +7,7 @@
 #include "lexorama_fixture.h"
 #include "platform/files/locations.h"
 #include "shared/reg_settings.h"
+#include "vocabulary/class_backup.h"
 #include "vocabulary/multiple_choice_window.h"
 #include "vocabulary/name_lists.h"
 #include "vocabulary/score_record.h"
@@ -83,6 +84,22 @@ TEST_F(SetupWindowTest, OpeningAListTakesItsItemsNamesAndTestName) {
   interaction->cancelOpen();
   setup().openFileButton->click();
   EXPECT_EQ(list, interaction->prompts(PromptKind::OpenDialog).back().request.FileName);
+}
+
+// The program was killed while a restore of the class put its files in place: opening a list of
+// the class finishes that restore before anything of it is read.
+TEST_F(SetupWindowTest, OpeningAListFinishesARestoreOfItsClassThatWasCutOff) {
+  ASSERT_TRUE(QDir().mkpath(ClassBackup(classFolder()).folder()));
+  writeWordList(".Week 3.txt.restoring", 5);
+  writeFile("class/Resources/.students.txt.restoring", "Brook, Sam\r\nLee, Kim\r\n");
+  writeFile("class/.lexorama-restoring", "");
+  open(list);
+  EXPECT_EQ(5, lexorama.practice.ItemCount());
+  EXPECT_EQ(2, setup().studentBox->count());
+  EXPECT_EQ(QStringList({"Resources", "Week 3.txt"}),
+            QDir(classFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  EXPECT_EQ(QStringList({"students.txt", "teachers.txt"}),
+            QDir(classFolder() + "Resources").entryList(QDir::Files | QDir::Hidden));
 }
 
 TEST_F(SetupWindowTest, TheTeacherListOpensAgainAsTheWindowComesBackFromTheDialogUnlessUsed) {

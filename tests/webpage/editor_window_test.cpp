@@ -259,7 +259,8 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
     });
   };
   const auto undo = press(0, 0, Qt::Key_Z, Qt::ControlModifier);
-  const auto redo = [this] { box()->redo(); };
+  const auto redo = press(0, 0, Qt::Key_Y, Qt::ControlModifier);
+  const auto redoWithShift = press(0, 0, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   const auto deleteLink = [this] {
     box()->setSelStart(2);
     editor().deleteLinkButton->click();
@@ -281,7 +282,7 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
       {"undo the typing", undo, both, {b, a}},
       {"delete the first link", deleteLink, "dog one\r\n`dog` two", {a}},
       {"undo the delete", undo, both, {b, a}},
-      {"redo the delete", redo, "dog one\r\n`dog` two", {a}},
+      {"redo the delete", redoWithShift, "dog one\r\n`dog` two", {a}},
       {"undo the delete again", undo, both, {b, a}},
       {"cut the first link", press(0, 5, Qt::Key_X, Qt::ControlModifier), cut, {a}},
       {"paste it at the end", press(20, 0, Qt::Key_V, Qt::ControlModifier), cut + "`dog`", {a, b}},

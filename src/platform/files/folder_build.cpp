@@ -7,12 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/files/file_errors.h"
 
 namespace platform::files {
 namespace {
@@ -27,27 +28,6 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 bool existsAt(const QString& path) {
   struct stat status {};
   return ::lstat(encoded(path).constData(), &status) == 0;
-}
-
-// The system's `error` in words.
-QString reasonFor(int error) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      return QStringLiteral("the disk is full");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("it may not be written to");
-    case EROFS:
-      return QStringLiteral("the disk may only be read");
-    case ENAMETOOLONG:
-      return QStringLiteral("the name is too long for this disk");
-    default: {
-      QString reason = QString::fromLocal8Bit(std::strerror(error));
-      if (!reason.isEmpty()) reason[0] = reason.at(0).toLower();
-      return reason;
-    }
-  }
 }
 
 // "." & name & suffix, with `name` cut short so that the whole fits in a folder.
@@ -235,7 +215,7 @@ Applied applyJournal(const QDir& target, int targetFd, const Journal& journal) {
     // A folder that has taken the name since stays, as every folder does.
     if (::unlink(encoded(target.filePath(name)).constData()) != 0 && errno != ENOENT &&
         errno != EISDIR) {
-      applied.notRemoved.append(name + QStringLiteral(": ") + reasonFor(errno));
+      applied.notRemoved.append(name + QStringLiteral(": ") + errorReason(errno));
     }
   }
   applied.error = syncFolder(targetFd);
@@ -244,7 +224,7 @@ Applied applyJournal(const QDir& target, int targetFd, const Journal& journal) {
 
 QString failedMoveReason(const Applied& applied) {
   return QLatin1Char('"') + applied.failedMove + QStringLiteral("\" could not be put in place: ") +
-         reasonFor(applied.error);
+         errorReason(applied.error);
 }
 
 // Drops the journal and the working folders of a replacement that is complete.
@@ -270,7 +250,7 @@ QString finishInside(const QString& target, int targetFd) {
       if (!applied.failedMove.isEmpty()) {
         return failedMoveReason(applied);
       }
-      if (applied.error != 0) return reasonFor(applied.error);
+      if (applied.error != 0) return errorReason(applied.error);
     }
   }
   clearReplacement(target, targetFd);
@@ -333,7 +313,7 @@ bool FolderBuild::begin(const QString& notesFolder) {
     const Lock lock = lockEntry(target_, O_RDONLY | O_DIRECTORY, targetLock_);
     if (lock != Lock::Held) {
       start_ = lock == Lock::Busy ? Start::Busy : Start::Failed;
-      startReason_ = lock == Lock::Busy ? busyReason() : reasonFor(errno);
+      startReason_ = lock == Lock::Busy ? busyReason() : errorReason(errno);
       return false;
     }
     startReason_ = finishInside(target_, targetLock_);
@@ -342,12 +322,12 @@ bool FolderBuild::begin(const QString& notesFolder) {
       return false;
     }
     written_ = makeFolder(target_, stem);
-    if (written_.isEmpty()) startReason_ = reasonFor(errno);
+    if (written_.isEmpty()) startReason_ = errorReason(errno);
     return !written_.isEmpty();
   }
   written_ = makeFolder(QFileInfo(target_).path(), stem);
   if (written_.isEmpty()) {
-    startReason_ = reasonFor(errno);
+    startReason_ = errorReason(errno);
     return false;
   }
   if (lockEntry(written_, O_RDONLY | O_DIRECTORY, targetLock_) != Lock::Held) {
@@ -380,7 +360,7 @@ Placed FolderBuild::createTarget() {
   placed.files = int(QDir(written_).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
   int error = syncFolder(targetLock_);
   if (error != 0) {
-    placed.reason = reasonFor(error);
+    placed.reason = errorReason(error);
     return placed;
   }
   const QByteArray from = encoded(written_);
@@ -396,7 +376,7 @@ Placed FolderBuild::createTarget() {
   if (error != 0) {
     placed.clash = error == EEXIST || error == ENOTEMPTY;
     placed.reason = placed.clash ? QStringLiteral("something of its name was made there meanwhile")
-                                 : reasonFor(error);
+                                 : errorReason(error);
     return placed;
   }
   written_.clear();
@@ -405,7 +385,7 @@ Placed FolderBuild::createTarget() {
   error = syncFolder(QFileInfo(target_).path());
   if (error != 0) {
     placed.state = Placed::State::Unconfirmed;
-    placed.reason = reasonFor(error);
+    placed.reason = errorReason(error);
   }
   return placed;
 }
@@ -444,7 +424,7 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
   if (error == 0) error = writeSynced(journalFile, journalBytes(journal));
   if (error == 0) error = syncFolder(targetLock_);
   if (error != 0) {
-    placed.reason = reasonFor(error);
+    placed.reason = errorReason(error);
     // A journal that stays whole is completed later; one written in part is dropped later.
     if (::unlink(encoded(journalFile).constData()) != 0 && errno != ENOENT &&
         readJournal(journalFile)) {
@@ -469,7 +449,7 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
   }
   if (applied.error != 0) {
     placed.state = Placed::State::Unconfirmed;
-    placed.reason = reasonFor(applied.error);
+    placed.reason = errorReason(applied.error);
     return placed;
   }
   pending_ = false;

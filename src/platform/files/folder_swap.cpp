@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/files/file_errors.h"
 #include "platform/files/locations.h"
 #include "platform/files/textfile.h"
 
@@ -68,22 +68,6 @@ bool syncTree(const QString& root) {
 
 }  // namespace
 
-QString reasonOf(int errorNumber) {
-  switch (errorNumber) {
-    case ENOSPC:
-    case EDQUOT:
-      return QStringLiteral("the disk is full");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return QStringLiteral("it may not be written to");
-    default: {
-      const QString reason = QString::fromLocal8Bit(std::strerror(errorNumber));
-      return reason.left(1).toLower() + reason.mid(1);
-    }
-  }
-}
-
 bool syncFolder(const QString& folder) {
   const int descriptor = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return false;
@@ -101,7 +85,7 @@ FolderSwap::FolderSwap(const QString& target) : target_(QFileInfo(target).absolu
   clearInterruptedSwaps(info);
   QByteArray pattern = encoded(info.dir().filePath(builtPattern(info.fileName()) + "XXXXXX"));
   if (::mkdtemp(pattern.data()) == nullptr) {
-    error_ = reasonOf(errno);
+    error_ = errorReason(errno);
     return;
   }
   built_ = QFile::decodeName(pattern);
@@ -116,15 +100,15 @@ FolderSwap::~FolderSwap() {
 }
 
 QString FolderSwap::putInPlace() {
-  if (!syncTree(built_)) return reasonOf(errno);
+  if (!syncTree(built_)) return errorReason(errno);
   const bool earlier = QFileInfo(target_).isDir() && !QFileInfo(target_).isSymLink();
   const unsigned int flags = earlier ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-  if (!swapped(built_, target_, flags)) return reasonOf(errno);
+  if (!swapped(built_, target_, flags)) return errorReason(errno);
   if (!syncFolder(QFileInfo(target_).absolutePath())) {
     // The swap may not last: the earlier folder is put back, and the new one goes.
     const int error = errno;
     swapped(target_, built_, flags);
-    return reasonOf(error);
+    return errorReason(error);
   }
   placed_ = true;
   // The earlier folder now has the hidden name; a kill before it is gone leaves it for the next

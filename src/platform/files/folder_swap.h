@@ -32,10 +32,6 @@ class FolderSwap {
   bool placed_ = false;
 };
 
-// Why a file call failed, said as a teacher can act on it: "the disk is full", "it may not be
-// written to", or the system's own words.
-QString reasonOf(int errorNumber);
-
 // Makes what was renamed or created in `folder` durable. False when the disk says it is not.
 bool syncFolder(const QString& folder);
 

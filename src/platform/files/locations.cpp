@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files/file_errors.h"
+
 namespace platform::locations {
 namespace {
 
@@ -49,22 +51,28 @@ QString matchEntry(const QString& folder, const QString& name) {
 }
 
 constexpr auto kSuiteFiles = "Scribary Files";
+constexpr auto kReadingAidFiles = "Voxlet";
 
 // Copies one file into a new one, which is the user's to change whatever the original allows.
-// Returns why it could not, in the system's words ("No space left on device"); "" when it could.
+// Returns why it could not; "" when it could.
 QString copyFile(const QString& source, const QString& target) {
   QFile original(source);
-  if (!original.open(QIODevice::ReadOnly)) return original.errorString();
+  errno = 0;
+  if (!original.open(QIODevice::ReadOnly)) return files::errorReason(errno, files::Access::Reading);
   const QByteArray bytes = original.readAll();
-  if (original.error() != QFileDevice::NoError) return original.errorString();
+  if (original.error() != QFileDevice::NoError) {
+    return files::errorReason(errno, files::Access::Reading);
+  }
   QFile copy(target);
+  errno = 0;
   if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-    return copy.errorString();
+    return files::errorReason(errno);
   }
   // A write the disk takes only in part says why only when the rest is tried.
   for (qint64 written = 0; written < bytes.size();) {
+    errno = 0;
     const qint64 more = copy.write(bytes.constData() + written, bytes.size() - written);
-    if (more <= 0) return copy.errorString();
+    if (more <= 0) return files::errorReason(errno);
     written += more;
   }
   return {};
@@ -76,7 +84,7 @@ QString copyEntry(const QString& source, const QString& target) {
   if (info.isSymLink()) return {};
   if (info.isFile()) return copyFile(source, target);
   if (!info.isDir()) return QStringLiteral("it is neither a file nor a folder");
-  if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) return qt_error_string(errno);
+  if (::mkdir(QFile::encodeName(target).constData(), 0777) != 0) return files::errorReason(errno);
   const QStringList entries =
       QDir(source).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   for (const QString& entry : entries) {
@@ -90,14 +98,16 @@ QString copyEntry(const QString& source, const QString& target) {
 // short would otherwise pass for the student's own and never be completed. Returns why it could
 // not, "" when it could.
 QString copyWhole(const QString& from, const QString& into, const QString& entry) {
+  errno = 0;
   QTemporaryDir staging(into + "/.seeding-XXXXXX");
-  if (!staging.isValid()) return staging.errorString();
+  if (!staging.isValid()) return files::errorReason(errno);
   const QString staged = staging.path() + '/' + entry;
   const QString reason = copyEntry(from + '/' + entry, staged);
   if (!reason.isEmpty()) return reason;
   // A rename never replaces what appeared meanwhile: Qt refuses to rename onto an existing entry.
+  errno = 0;
   if (!QDir().rename(staged, into + '/' + entry) && !QFileInfo::exists(into + '/' + entry)) {
-    return qt_error_string(errno);
+    return files::errorReason(errno);
   }
   return {};
 }
@@ -118,11 +128,6 @@ std::vector<SeedFailure> copyMissingEntries(const QString& name) {
     if (!reason.isEmpty()) failures.push_back({entry, into, reason});
   }
   return failures;
-}
-
-QString seedFolder(const QString& name) {
-  copyMissingEntries(name);
-  return folderBelowRoot(name);
 }
 
 }  // namespace
@@ -172,7 +177,11 @@ QString passwordFolder() {
   }
   return folderBelowRoot(name);
 }
-QString readingAidFolder() { return seedFolder(QStringLiteral("Voxlet")); }
+QString readingAidFolder() {
+  seedReadingAidFiles();
+  return folderBelowRoot(kReadingAidFiles);
+}
+std::vector<SeedFailure> seedReadingAidFiles() { return copyMissingEntries(kReadingAidFiles); }
 QString registryFolder() { return folderBelowRoot("registry"); }
 
 QString resolve(const QString& folder, const QString& windowsRelativePath) {

@@ -25,8 +25,8 @@ QString examplesFolder();
 QString sampleAssignmentsFolder();
 // The sample word lists inside the suite files folder, with their name lists: a ready data folder.
 QString sampleWordListsFolder();
-// An entry of the installed data that could not be copied into `folder`, and why, in the
-// system's words ("No space left on device").
+// An entry of the installed data that could not be copied into `folder`, and why, in words that
+// can follow its name ("the disk is full").
 struct SeedFailure {
   QString entry;
   QString folder;
@@ -50,6 +50,9 @@ QString passwordFolder();
 // teacher may add words and pictures. Seeded whenever it is asked for, as the suite files folder
 // is, from the "Voxlet" folder of the program data: missing entries are copied, none replaced.
 QString readingAidFolder();
+// Seeds the reading aid's folder as seedSuiteFiles does the suite files folder. Returns what could
+// not be copied.
+std::vector<SeedFailure> seedReadingAidFiles();
 // Where the registry hives are kept.
 QString registryFolder();
 

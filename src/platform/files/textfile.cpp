@@ -7,6 +7,7 @@
 
 #include "platform/files/atomic_file.h"
 #include "platform/files/cp1252.h"
+#include "platform/files/file_errors.h"
 
 namespace platform::textfile {
 namespace {
@@ -147,7 +148,7 @@ struct SaveCause {
 SaveCause causeOf(const QFileInfo& target, int errorNumber, const QString& reported) {
   if (target.isDir()) return {QStringLiteral("it is a folder."), QString()};
   if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
-    return {QStringLiteral("the disk is full."),
+    return {files::errorReason(errorNumber) + QLatin1Char('.'),
             QStringLiteral("Make room on the disk or save somewhere else.")};
   }
   // Other reasons come from the system as they are; a refusal is told by what refused.
