@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,21 @@ std::string describe(const FileCall& call, Fault fault) {
   const std::string name = slash == std::string::npos ? call.path : call.path.substr(slash + 1);
   return std::to_string(call.index) + " " + call.function + " .../" + name + " (" +
          nameOf(fault) + ")";
+}
+
+void walkFaultPoints(const FaultWalk& walk) {
+  const QString probe = walk.prepare();
+  const std::vector<FileCall> calls = fileCalls(probe, [&] { walk.save(probe); });
+  ASSERT_FALSE(calls.empty());
+  if (walk.probed) walk.probed(probe, calls);
+  for (const FileCall& call : calls) {
+    for (const Fault fault : walk.faults(call)) {
+      SCOPED_TRACE(describe(call, fault));
+      const QString folder = walk.prepare();
+      runWithFault(folder, call.index, fault, [&] { walk.save(folder); });
+      walk.check(folder, {call, fault, calls});
+    }
+  }
 }
 
 namespace {

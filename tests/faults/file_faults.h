@@ -41,6 +41,31 @@ std::vector<Fault> faultsFor(const FileCall& call);
 // A readable row name for SCOPED_TRACE: "3 fsync .../doc.txt (IoError)".
 std::string describe(const FileCall& call, Fault fault);
 
+// One row of a walk: the call that fails, how, and every watched call of the save without a fault.
+struct FaultPoint {
+  const FileCall& call;
+  Fault fault;
+  const std::vector<FileCall>& calls;
+};
+
+// A save walked through its fault points.
+struct FaultWalk {
+  // Makes a fresh start for the save (nothing saved yet) and returns the folder to watch.
+  std::function<QString()> prepare;
+  // The save in that folder (in a forked child when the fault is a kill).
+  std::function<void(const QString& folder)> save;
+  // Checks the run without a fault, which lists the calls (may be empty).
+  std::function<void(const QString& folder, const std::vector<FileCall>& calls)> probed = {};
+  // Checks one row, after its save ran with the fault.
+  std::function<void(const QString& folder, const FaultPoint& at)> check;
+  // The faults to try at a call.
+  std::function<std::vector<Fault>(const FileCall&)> faults = faultsFor;
+};
+
+// Runs the save once without a fault to list its calls, then once for each call and each of its
+// faults, from a fresh start each time.
+void walkFaultPoints(const FaultWalk& walk);
+
 // Every file under `folder` with its bytes (hidden files too), by path relative to `folder`.
 std::map<QString, QByteArray> snapshot(const QString& folder);
 // Every folder below `folder` (hidden ones too), by path relative to it: a folder left behind.
