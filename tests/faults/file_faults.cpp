@@ -82,6 +82,7 @@ void walkFaultPoints(const FaultWalk& walk) {
   const std::vector<FileCall> calls = fileCalls(probe, [&] { walk.save(probe); });
   ASSERT_FALSE(calls.empty());
   if (walk.probed) walk.probed(probe, calls);
+  if (::testing::Test::HasFatalFailure()) return;
   for (const FileCall& call : calls) {
     for (const Fault fault : walk.faults(call)) {
       SCOPED_TRACE(describe(call, fault));
