@@ -66,41 +66,37 @@ std::function<bool(const QByteArray&)> equalTo(const QByteArray& expected) {
 // but the file.
 void walkFaults(const SaveUnderTest& save) {
   std::optional<QTemporaryDir> folder;
-  std::optional<QString> failure;
   faults::walkFaultPoints(
-      {.prepare =
-           [&] {
-             folder.emplace();
-             failure.reset();
-             save.prepare(folder->path());
-             return folder->path();
+      {.prepare = [&] {
+         folder.emplace();
+         save.prepare(folder->path());
+         return folder->path();
+       },
+       .save = save.run,
+       .check =
+           [&](const QString& at, const faults::FaultPoint& row) {
+             const auto files = faults::snapshot(at);
+             const auto found = files.find(save.file);
+             const std::optional<QByteArray> now =
+                 found == files.end() ? std::nullopt : std::optional(found->second);
+             const bool isNew = now && save.isNew(*now);
+             EXPECT_TRUE(now == save.before || isNew)
+                 << (now ? now->left(80).toStdString() : "none");
+             if (row.failure) {
+               EXPECT_EQ(row.failure->isEmpty(), save.harmless(row.call, row.calls))
+                   << row.failure->toStdString();
+               if (row.failure->isEmpty()) {
+                 EXPECT_TRUE(isNew);
+               }
+             }
+             EXPECT_EQ(platform::textfile::writeBytesAtomic(QDir(at).filePath(save.file), kLater),
+                       QString());
+             const auto cleared = faults::snapshot(at);
+             ASSERT_EQ(cleared.size(), 1u);
+             EXPECT_EQ(cleared.begin()->first, save.file);
+             EXPECT_TRUE(faults::folders(at).empty());
            },
-       .save = [&](const QString& at) { failure = save.run(at); },
-       .probed = [&](const QString&, const auto&) { EXPECT_EQ(failure, QString()); },
-       .check = [&](const QString& at, const faults::FaultPoint& row) {
-         const auto files = faults::snapshot(at);
-         const auto found = files.find(save.file);
-         const std::optional<QByteArray> now =
-             found == files.end() ? std::nullopt : std::optional(found->second);
-         const bool isNew = now && save.isNew(*now);
-         EXPECT_TRUE(now == save.before || isNew) << (now ? now->left(80).toStdString() : "none");
-         if (failure) {
-           EXPECT_EQ(failure->isEmpty(), save.harmless(row.call, row.calls))
-               << failure->toStdString();
-           if (failure->isEmpty()) {
-             EXPECT_TRUE(isNew);
-           }
-           if (row.fault == Fault::DiskFull && save.namesFullDisk && !failure->isEmpty()) {
-             EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
-           }
-         }
-         EXPECT_EQ(platform::textfile::writeBytesAtomic(QDir(at).filePath(save.file), kLater),
-                   QString());
-         const auto cleared = faults::snapshot(at);
-         ASSERT_EQ(cleared.size(), 1u);
-         EXPECT_EQ(cleared.begin()->first, save.file);
-         EXPECT_TRUE(faults::folders(at).empty());
-       }});
+       .namesFullDisk = save.namesFullDisk});
 }
 
 // The save over an earlier file, and as the first save of its file.

@@ -64,19 +64,15 @@ class BackupFaults : public testing_support::RuntimeTest {
   void walkFaults(const std::function<void()>& prepare, const std::function<QString()>& run,
                   const QString& watched, const std::function<void()>& recover = {}) {
     Files before, after, windowsAfter;
-    std::optional<QString> failure;
     faults::walkFaultPoints(
-        {.prepare =
-             [&] {
-               failure.reset();
-               prepare();
-               before = faults::snapshot(watched);
-               return testing_support::testRoot();
-             },
-         .save = [&](const QString&) { failure = run(); },
+        {.prepare = [&] {
+           prepare();
+           before = faults::snapshot(watched);
+           return testing_support::testRoot();
+         },
+         .save = [&](const QString&) { return run(); },
          .probed =
              [&](const QString&, const auto&) {
-               EXPECT_EQ(failure, QString());
                after = faults::snapshot(watched);
                ASSERT_NE(before, after);
                windowsAfter = faults::snapshot(platform::locations::passwordFolder());
@@ -86,11 +82,8 @@ class BackupFaults : public testing_support::RuntimeTest {
            if (row.fault == Fault::Kill && recover) recover();
            const Files now = withoutRestoreWork(faults::snapshot(watched));
            EXPECT_TRUE(now == before || now == after) << now.size();
-           if (failure) {
-             EXPECT_EQ(failure->isEmpty(), now == after) << failure->toStdString();
-             if (row.fault == Fault::DiskFull && !failure->isEmpty()) {
-               EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
-             }
+           if (row.failure) {
+             EXPECT_EQ(row.failure->isEmpty(), now == after) << row.failure->toStdString();
            }
            EXPECT_EQ(run(), QString());
            EXPECT_EQ(after, faults::snapshot(watched));

@@ -79,7 +79,9 @@ std::string describe(const FileCall& call, Fault fault) {
 
 void walkFaultPoints(const FaultWalk& walk) {
   const QString probe = walk.prepare();
-  const std::vector<FileCall> calls = fileCalls(probe, [&] { walk.save(probe); });
+  std::optional<QString> said;
+  const std::vector<FileCall> calls = fileCalls(probe, [&] { said = walk.save(probe); });
+  EXPECT_EQ(said, QString());
   ASSERT_FALSE(calls.empty());
   if (walk.probed) walk.probed(probe, calls);
   if (::testing::Test::HasFatalFailure()) return;
@@ -87,8 +89,12 @@ void walkFaultPoints(const FaultWalk& walk) {
     for (const Fault fault : walk.faults(call)) {
       SCOPED_TRACE(describe(call, fault));
       const QString folder = walk.prepare();
-      runWithFault(folder, call.index, fault, [&] { walk.save(folder); });
-      walk.check(folder, {call, fault, calls});
+      std::optional<QString> failure;
+      runWithFault(folder, call.index, fault, [&] { failure = walk.save(folder); });
+      if (walk.namesFullDisk && fault == Fault::DiskFull && failure && !failure->isEmpty()) {
+        EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
+      }
+      walk.check(folder, {call, fault, calls, failure});
     }
   }
 }

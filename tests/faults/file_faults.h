@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,25 +42,30 @@ std::vector<Fault> faultsFor(const FileCall& call);
 // A readable row name for SCOPED_TRACE: "3 fsync .../doc.txt (IoError)".
 std::string describe(const FileCall& call, Fault fault);
 
-// One row of a walk: the call that fails, how, and every watched call of the save without a fault.
+// One row of a walk: the call that fails, how, every watched call of the save without a fault,
+// and what the save said ("" when it saved, nothing when it was killed).
 struct FaultPoint {
   const FileCall& call;
   Fault fault;
   const std::vector<FileCall>& calls;
+  const std::optional<QString>& failure;
 };
 
 // A save walked through its fault points.
 struct FaultWalk {
-  // Makes a fresh start for the save (nothing saved yet) and returns the folder to watch.
+  // Makes a fresh start for the save and returns the folder to watch.
   std::function<QString()> prepare;
-  // The save in that folder (in a forked child when the fault is a kill).
-  std::function<void(const QString& folder)> save;
-  // Checks the run without a fault, which lists the calls (may be empty).
+  // The save in that folder (in a forked child when the fault is a kill): "" when it saved, else
+  // its message.
+  std::function<QString(const QString& folder)> save;
+  // Checks the run without a fault, which lists the calls.
   std::function<void(const QString& folder, const std::vector<FileCall>& calls)> probed = {};
   // Checks one row, after its save ran with the fault.
   std::function<void(const QString& folder, const FaultPoint& at)> check;
   // The faults to try at a call.
   std::function<std::vector<Fault>(const FileCall&)> faults = faultsFor;
+  // Whether every message of a save that found the disk full says so.
+  bool namesFullDisk = true;
 };
 
 // Runs the save once without a fault to list its calls, then once for each call and each of its

@@ -105,18 +105,20 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
     std::optional<webpage::PageWriting> written;
     int row = 0;
     faults::walkFaultPoints(
-        {.prepare =
-             [&] {
+        {.prepare = [&] {
                written.reset();
                const QString web =
                    prepare(QStringLiteral("row%1-%2").arg(earlier).arg(row++), earlier);
                before = faults::snapshot(web);
                return web;
              },
-         .save = [&](const QString& web) { written = save(web); },
+         .save =
+             [&](const QString& web) {
+               written = save(web);
+               return written->saved ? QString() : written->message;
+             },
          .probed =
              [&](const QString& web, const std::vector<FileCall>& calls) {
-               EXPECT_TRUE(written && written->saved);
                after = faults::snapshot(web);
                at = milestones(calls, earlier);
                ASSERT_GT(at.confirmed, at.placed);
@@ -159,7 +161,9 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
            EXPECT_TRUE(save(web).saved);
            EXPECT_EQ(after, faults::snapshot(web));
            EXPECT_EQ(QStringList(), unfinishedNotes());
-         }});
+         },
+         // Only a save that left the earlier page as it was need say the disk was full.
+         .namesFullDisk = false});
   }
 }
 

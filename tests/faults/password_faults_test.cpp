@@ -42,14 +42,18 @@ TEST_F(PasswordFaultsTest, APasswordIsChangedOnlyWhenItsFileIsSafelyWritten) {
     return !shown;
   };
   faults::walkFaultPoints(
-      {.prepare =
-           [&] {
+      {.prepare = [&] {
              writeCheckFile("395\r\n");
              window().passwordStatus->clear();
              interaction->answerMessage(platform::vbOK);
              return platform::locations::passwordFolder();
            },
-       .save = [&](const QString&) { changePassword(); },
+       .save =
+           [&](const QString&) {
+             changePassword();
+             const QString status = window().passwordStatus->text();
+             return status == "Password changed." ? QString() : status;
+           },
        .probed = [&](const QString&, const auto&) { EXPECT_TRUE(noMessageShown()); },
        .check =
            [&](const QString&, const faults::FaultPoint& row) {

@@ -37,45 +37,39 @@ QString save(const QString& folder) {
 
 void walkFaults(const QByteArray& before) {
   std::optional<QTemporaryDir> folder;
-  std::optional<QString> failure;
   QByteArray after;
   faults::walkFaultPoints(
-      {.prepare =
-           [&] {
-             folder.emplace();
-             failure.reset();
-             QDir().mkpath(folder->path() + "/Resources");
-             QFile file(folder->path() + "/Resources/data.dat");
-             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write(before);
-             return folder->path();
-           },
-       .save = [&](const QString& at) { failure = save(at); },
+      {.prepare = [&] {
+         folder.emplace();
+         QDir().mkpath(folder->path() + "/Resources");
+         QFile file(folder->path() + "/Resources/data.dat");
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(before);
+         return folder->path();
+       },
+       .save = save,
        .probed =
            [&](const QString& at, const auto&) {
-             EXPECT_EQ(failure, QString());
              after = faults::snapshot(at).at("Resources/data.dat");
              ASSERT_NE(before, after);
            },
        .check = [&](const QString& at, const faults::FaultPoint& row) {
          const QByteArray now = faults::snapshot(at).at("Resources/data.dat");
          EXPECT_TRUE(now == before || now == after) << now.size();
-         if (failure) {
-           // Said as it is: a failure leaves the file as it was, and says so.
-           EXPECT_EQ(failure->isEmpty(), now == after) << failure->toStdString();
-           if (!failure->isEmpty()) {
-             EXPECT_TRUE(failure->startsWith(QStringLiteral("The score file ")));
+         // Said as it is: a failure leaves the file as it was, and says so.
+         if (row.failure) {
+           const QString& failure = *row.failure;
+           EXPECT_EQ(failure.isEmpty(), now == after) << failure.toStdString();
+           if (!failure.isEmpty()) {
+             EXPECT_TRUE(failure.startsWith(QStringLiteral("The score file ")));
              if (row.call.function != "open") {
-               EXPECT_TRUE(failure->endsWith(QStringLiteral("It was left as it was.")))
-                   << failure->toStdString();
+               EXPECT_TRUE(failure.endsWith(QStringLiteral("It was left as it was.")))
+                   << failure.toStdString();
              } else if (row.fault == Fault::IoError) {
                EXPECT_TRUE(
-                   failure->contains(QStringLiteral("cannot be opened: input/output error.")))
-                   << failure->toStdString();
+                   failure.contains(QStringLiteral("cannot be opened: input/output error.")))
+                   << failure.toStdString();
              }
-           }
-           if (row.fault == Fault::DiskFull && !failure->isEmpty()) {
-             EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
            }
          }
          EXPECT_EQ(save(at), QString());
