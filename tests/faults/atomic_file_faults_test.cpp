@@ -73,29 +73,27 @@ void walkFaults(const SaveUnderTest& save) {
          return folder->path();
        },
        .save = save.run,
-       .check =
-           [&](const QString& at, const faults::FaultPoint& row) {
-             const auto files = faults::snapshot(at);
-             const auto found = files.find(save.file);
-             const std::optional<QByteArray> now =
-                 found == files.end() ? std::nullopt : std::optional(found->second);
-             const bool isNew = now && save.isNew(*now);
-             EXPECT_TRUE(now == save.before || isNew)
-                 << (now ? now->left(80).toStdString() : "none");
-             if (row.failure) {
-               EXPECT_EQ(row.failure->isEmpty(), save.harmless(row.call, row.calls))
-                   << row.failure->toStdString();
-               if (row.failure->isEmpty()) {
-                 EXPECT_TRUE(isNew);
-               }
-             }
-             EXPECT_EQ(platform::textfile::writeBytesAtomic(QDir(at).filePath(save.file), kLater),
-                       QString());
-             const auto cleared = faults::snapshot(at);
-             ASSERT_EQ(cleared.size(), 1u);
-             EXPECT_EQ(cleared.begin()->first, save.file);
-             EXPECT_TRUE(faults::folders(at).empty());
-           },
+       .check = [&](const QString& at, const faults::FaultPoint& row) {
+         const auto files = faults::snapshot(at);
+         const auto found = files.find(save.file);
+         const std::optional<QByteArray> now =
+             found == files.end() ? std::nullopt : std::optional(found->second);
+         const bool isNew = now && save.isNew(*now);
+         EXPECT_TRUE(now == save.before || isNew) << (now ? now->left(80).toStdString() : "none");
+         if (row.failure) {
+           EXPECT_EQ(row.failure->isEmpty(), save.harmless(row.call, row.calls))
+               << row.failure->toStdString();
+           if (row.failure->isEmpty()) {
+             EXPECT_TRUE(isNew);
+           }
+         }
+         EXPECT_EQ(platform::textfile::writeBytesAtomic(QDir(at).filePath(save.file), kLater),
+                   QString());
+         const auto cleared = faults::snapshot(at);
+         ASSERT_EQ(cleared.size(), 1u);
+         EXPECT_EQ(cleared.begin()->first, save.file);
+         EXPECT_TRUE(faults::folders(at).empty());
+       },
        .namesFullDisk = save.namesFullDisk});
 }
 
@@ -113,10 +111,9 @@ void walkOverAnEarlierFileAndAFirstTime(SaveUnderTest save) {
 
 TEST(SaveFaults, SavingTextOverAnEarlierFileOrAFirstTime) {
   walkOverAnEarlierFileAndAFirstTime(
-      {.run =
-           [](const QString& folder) {
-             return platform::textfile::writeBytesAtomic(QDir(folder).filePath("doc.txt"), kNew);
-           },
+      {.run = [](const QString& folder) {
+         return platform::textfile::writeBytesAtomic(QDir(folder).filePath("doc.txt"), kNew);
+       },
        .file = "doc.txt",
        .isNew = equalTo(kNew)});
 }
@@ -128,10 +125,9 @@ TEST(SaveFaults, CopyingAFileOverAnEarlierCopyOrAFirstTime) {
   const QString sourcePath = QDir(source.path()).filePath("pic.jpg");
   put(sourcePath, picture);
   walkOverAnEarlierFileAndAFirstTime(
-      {.run =
-           [&](const QString& folder) {
-             return shared::CopyFileWhole(sourcePath, QDir(folder).filePath("pic.jpg"));
-           },
+      {.run = [&](const QString& folder) {
+         return shared::CopyFileWhole(sourcePath, QDir(folder).filePath("pic.jpg"));
+       },
        .file = "pic.jpg",
        .isNew = equalTo(picture)});
 }
@@ -140,26 +136,24 @@ TEST(SaveFaults, CopyingAFileOverAnEarlierCopyOrAFirstTime) {
 
 TEST(SaveFaults, PrintingToAPdfFileOverAnEarlierOneOrAFirstTime) {
   walkOverAnEarlierFileAndAFirstTime(
-      {.run =
-           [](const QString& folder) {
-             platform::QtPrinter printer(QDir(folder).filePath("essay.pdf"),
-                                         SCRIBARY_PRINTING_MODULE);
-             try {
-               printer.Print("first page");
-               printer.NewPage();
-               printer.Print("second page");
-               printer.EndDoc();
-             } catch (const platform::PrinterError& error) {
-               printer.KillDoc();
-               return error.reason();
-             }
-             return QString();
-           },
+      {.run = [](const QString& folder) {
+         platform::QtPrinter printer(QDir(folder).filePath("essay.pdf"),
+                                     SCRIBARY_PRINTING_MODULE);
+         try {
+           printer.Print("first page");
+           printer.NewPage();
+           printer.Print("second page");
+           printer.EndDoc();
+         } catch (const platform::PrinterError& error) {
+           printer.KillDoc();
+           return error.reason();
+         }
+         return QString();
+       },
        .file = "essay.pdf",
-       .isNew =
-           [](const QByteArray& bytes) {
-             return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
-           },
+       .isNew = [](const QByteArray& bytes) {
+         return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+       },
        .harmless = closedBeforeTheSync,
        // Qt's PDF writer keeps no reason for a write that failed.
        .namesFullDisk = false});
@@ -178,10 +172,9 @@ TEST(SaveFaults, SavingASettingOverAnEarlierOne) {
   walkFaults({.prepare = [&](const QString& folder) {
                 put(QDir(folder).filePath("user.reg"), before);
               },
-              .run =
-                  [&](const QString& folder) {
-                    return save(folder, "1200") ? QString() : QString("not saved");
-                  },
+              .run = [&](const QString& folder) {
+                return save(folder, "1200") ? QString() : QString("not saved");
+              },
               .file = "user.reg",
               .before = before,
               .isNew = [](const QByteArray& bytes) { return bytes.contains("\"1200\""); },

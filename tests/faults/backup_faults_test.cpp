@@ -71,12 +71,11 @@ class BackupFaults : public testing_support::RuntimeTest {
            return testing_support::testRoot();
          },
          .save = [&](const QString&) { return run(); },
-         .probed =
-             [&](const QString&, const auto&) {
-               after = faults::snapshot(watched);
-               ASSERT_NE(before, after);
-               windowsAfter = faults::snapshot(platform::locations::passwordFolder());
-             },
+         .probed = [&](const QString&, const auto&) {
+           after = faults::snapshot(watched);
+           ASSERT_NE(before, after);
+           windowsAfter = faults::snapshot(platform::locations::passwordFolder());
+         },
          .check = [&](const QString&, const faults::FaultPoint& row) {
            // A restore cut off by a kill is finished or undone before the class is used again.
            if (row.fault == Fault::Kill && recover) recover();

@@ -55,21 +55,18 @@ struct FaultPoint {
 struct FaultWalk {
   // Makes a fresh start for the save and returns the folder to watch.
   std::function<QString()> prepare;
-  // The save in that folder (in a forked child when the fault is a kill): "" when it saved, else
-  // its message.
+  // The save there (in a forked child for a kill): "" when it saved, else its message.
   std::function<QString(const QString& folder)> save;
   // Checks the run without a fault, which lists the calls.
   std::function<void(const QString& folder, const std::vector<FileCall>& calls)> probed = {};
-  // Checks one row, after its save ran with the fault.
   std::function<void(const QString& folder, const FaultPoint& at)> check;
-  // The faults to try at a call.
   std::function<std::vector<Fault>(const FileCall&)> faults = faultsFor;
   // Whether every message of a save that found the disk full says so.
   bool namesFullDisk = true;
 };
 
-// Runs the save once without a fault to list its calls, then once for each call and each of its
-// faults, from a fresh start each time.
+// Runs the save once without a fault to list its calls, then from a fresh start for each call
+// and each of its faults, and checks each row.
 void walkFaultPoints(const FaultWalk& walk);
 
 // Every file under `folder` with its bytes (hidden files too), by path relative to `folder`.

@@ -106,23 +106,20 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
     int row = 0;
     faults::walkFaultPoints(
         {.prepare = [&] {
-               written.reset();
-               const QString web =
-                   prepare(QStringLiteral("row%1-%2").arg(earlier).arg(row++), earlier);
-               before = faults::snapshot(web);
-               return web;
-             },
-         .save =
-             [&](const QString& web) {
-               written = save(web);
-               return written->saved ? QString() : written->message;
-             },
-         .probed =
-             [&](const QString& web, const std::vector<FileCall>& calls) {
-               after = faults::snapshot(web);
-               at = milestones(calls, earlier);
-               ASSERT_GT(at.confirmed, at.placed);
-             },
+           written.reset();
+           const QString web = prepare(QStringLiteral("row%1-%2").arg(earlier).arg(row++), earlier);
+           before = faults::snapshot(web);
+           return web;
+         },
+         .save = [&](const QString& web) {
+           written = save(web);
+           return written->saved ? QString() : written->message;
+         },
+         .probed = [&](const QString& web, const std::vector<FileCall>& calls) {
+           after = faults::snapshot(web);
+           at = milestones(calls, earlier);
+           ASSERT_GT(at.confirmed, at.placed);
+         },
          .check = [&](const QString& web, const faults::FaultPoint& point) {
            const FileCall& call = point.call;
            if (point.fault == Fault::Kill) {

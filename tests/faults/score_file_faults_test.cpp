@@ -48,11 +48,10 @@ void walkFaults(const QByteArray& before) {
          return folder->path();
        },
        .save = save,
-       .probed =
-           [&](const QString& at, const auto&) {
-             after = faults::snapshot(at).at("Resources/data.dat");
-             ASSERT_NE(before, after);
-           },
+       .probed = [&](const QString& at, const auto&) {
+         after = faults::snapshot(at).at("Resources/data.dat");
+         ASSERT_NE(before, after);
+       },
        .check = [&](const QString& at, const faults::FaultPoint& row) {
          const QByteArray now = faults::snapshot(at).at("Resources/data.dat");
          EXPECT_TRUE(now == before || now == after) << now.size();
@@ -66,8 +65,7 @@ void walkFaults(const QByteArray& before) {
                EXPECT_TRUE(failure.endsWith(QStringLiteral("It was left as it was.")))
                    << failure.toStdString();
              } else if (row.fault == Fault::IoError) {
-               EXPECT_TRUE(
-                   failure.contains(QStringLiteral("cannot be opened: input/output error.")))
+               EXPECT_TRUE(failure.contains("cannot be opened: input/output error."))
                    << failure.toStdString();
              }
            }
