@@ -135,6 +135,8 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
                                   call.index < at.confirmed;
              EXPECT_EQ(written->saved, call.index > at.confirmed || removal)
                  << message.toStdString();
+             // Every failure says why (and a full disk as such).
+             EXPECT_TRUE(written->saved || !message.isEmpty());
              if (written->saved) {
                Snapshot expected = after;
                if (removal) expected.emplace("My Page/unlinked.jpg", "old picture");
@@ -143,9 +145,6 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
              } else if (now == visible(before)) {
                EXPECT_EQ(earlier, message.endsWith("were left as they were."))
                    << message.toStdString();
-               if (point.fault == Fault::DiskFull) {
-                 EXPECT_TRUE(message.contains("the disk is full")) << message.toStdString();
-               }
              } else {
                EXPECT_TRUE(message.contains("Webloom will finish") ||
                            message.contains("did not confirm"))
@@ -158,9 +157,7 @@ TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInT
            EXPECT_TRUE(save(web).saved);
            EXPECT_EQ(after, faults::snapshot(web));
            EXPECT_EQ(QStringList(), unfinishedNotes());
-         },
-         // Only a save that left the earlier page as it was need say the disk was full.
-         .namesFullDisk = false});
+         }});
   }
 }
 
