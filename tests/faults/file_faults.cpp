@@ -19,19 +19,9 @@ std::string watchedFolder(const QString& folder) {
 }
 
 const char* nameOf(Fault fault) {
-  switch (fault) {
-    case Fault::IoError:
-      return "IoError";
-    case Fault::DiskFull:
-      return "DiskFull";
-    case Fault::ShortWrite:
-      return "ShortWrite";
-    case Fault::Kill:
-      return "Kill";
-    case Fault::Refused:
-      return "Refused";
-  }
-  return "";
+  // In the order the faults are declared.
+  static const char* const names[] = {"IoError", "DiskFull", "ShortWrite", "Kill", "Refused"};
+  return names[static_cast<int>(fault)];
 }
 
 }  // namespace
