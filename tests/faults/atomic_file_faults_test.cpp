@@ -46,10 +46,10 @@ bool closedBeforeTheSync(const FileCall& call, const std::vector<FileCall>& call
 // A save and what it promises: `run` returns "" on success, else its message; `before` is what
 // the file held (nothing when there was no file); `isNew` tells the new bytes whole.
 struct SaveUnderTest {
-  std::function<void(const QString& folder)> prepare;
+  std::function<void(const QString& folder)> prepare = {};
   std::function<QString(const QString& folder)> run;
   QString file;
-  std::optional<QByteArray> before;
+  std::optional<QByteArray> before = {};
   std::function<bool(const QByteArray&)> isNew;
   // Whether a fault at the call may leave the new data safely in place.
   std::function<bool(const FileCall&, const std::vector<FileCall>&)> harmless = clearingLeftovers;
@@ -61,61 +61,61 @@ std::function<bool(const QByteArray&)> equalTo(const QByteArray& expected) {
   return [expected](const QByteArray& bytes) { return bytes == expected; };
 }
 
-
 // One row per fault point: the file holds what it held or all of the new bytes, failure is
 // reported exactly when the new bytes are not safely in place, and a later save leaves nothing
 // but the file.
 void walkFaults(const SaveUnderTest& save) {
-  QTemporaryDir probe;
-  save.prepare(probe.path());
-  const std::vector<FileCall> calls =
-      faults::fileCalls(probe.path(), [&] { EXPECT_EQ(save.run(probe.path()), QString()); });
-  ASSERT_FALSE(calls.empty());
-  for (const FileCall& call : calls) {
-    for (const Fault fault : faults::faultsFor(call)) {
-      SCOPED_TRACE(faults::describe(call, fault));
-      QTemporaryDir folder;
-      save.prepare(folder.path());
-      const QString path = QDir(folder.path()).filePath(save.file);
-      std::optional<QString> failure;
-      faults::runWithFault(folder.path(), call.index, fault,
-                           [&] { failure = save.run(folder.path()); });
-      const auto files = faults::snapshot(folder.path());
-      const auto found = files.find(save.file);
-      const std::optional<QByteArray> now =
-          found == files.end() ? std::nullopt : std::optional(found->second);
-      const bool isNew = now && save.isNew(*now);
-      EXPECT_TRUE(now == save.before || isNew) << (now ? now->left(80).toStdString() : "none");
-      if (failure) {
-        EXPECT_EQ(failure->isEmpty(), save.harmless(call, calls)) << failure->toStdString();
-        if (failure->isEmpty()) {
-          EXPECT_TRUE(isNew);
-        }
-        if (fault == Fault::DiskFull && save.namesFullDisk && !failure->isEmpty()) {
-          EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
-        }
-      }
-      EXPECT_EQ(platform::textfile::writeBytesAtomic(path, kLater), QString());
-      const auto cleared = faults::snapshot(folder.path());
-      ASSERT_EQ(cleared.size(), 1u);
-      EXPECT_EQ(cleared.begin()->first, save.file);
-      EXPECT_TRUE(faults::folders(folder.path()).empty());
-    }
+  std::optional<QTemporaryDir> folder;
+  faults::walkFaultPoints(
+      {.prepare = [&] {
+         folder.emplace();
+         save.prepare(folder->path());
+         return folder->path();
+       },
+       .save = save.run,
+       .check = [&](const QString& at, const faults::FaultPoint& row) {
+         const auto files = faults::snapshot(at);
+         const auto found = files.find(save.file);
+         const std::optional<QByteArray> now =
+             found == files.end() ? std::nullopt : std::optional(found->second);
+         const bool isNew = now && save.isNew(*now);
+         EXPECT_TRUE(now == save.before || isNew) << (now ? now->left(80).toStdString() : "none");
+         if (row.failure) {
+           EXPECT_EQ(row.failure->isEmpty(), save.harmless(row.call, row.calls))
+               << row.failure->toStdString();
+           if (row.failure->isEmpty()) {
+             EXPECT_TRUE(isNew);
+           }
+         }
+         EXPECT_EQ(platform::textfile::writeBytesAtomic(QDir(at).filePath(save.file), kLater),
+                   QString());
+         const auto cleared = faults::snapshot(at);
+         ASSERT_EQ(cleared.size(), 1u);
+         EXPECT_EQ(cleared.begin()->first, save.file);
+         EXPECT_TRUE(faults::folders(at).empty());
+       },
+       .namesFullDisk = save.namesFullDisk});
+}
+
+// The save over an earlier file, and as the first save of its file.
+void walkOverAnEarlierFileAndAFirstTime(SaveUnderTest save) {
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "over an earlier file" : "a first save");
+    save.prepare = [&](const QString& folder) {
+      if (earlier) put(QDir(folder).filePath(save.file), kOld);
+    };
+    save.before = earlier ? std::optional(kOld) : std::nullopt;
+    walkFaults(save);
   }
 }
 
 TEST(SaveFaults, SavingTextOverAnEarlierFileOrAFirstTime) {
-  for (const bool earlier : {true, false}) {
-    SCOPED_TRACE(earlier ? "over an earlier file" : "a first save");
-    walkFaults({[&](const QString& folder) {
-                  if (earlier) put(QDir(folder).filePath("doc.txt"), kOld);
-                },
-                [](const QString& folder) {
-                  return platform::textfile::writeBytesAtomic(QDir(folder).filePath("doc.txt"),
-                                                              kNew);
-                },
-                "doc.txt", earlier ? std::optional(kOld) : std::nullopt, equalTo(kNew)});
-  }
+  walkOverAnEarlierFileAndAFirstTime(
+      {.run = [](const QString& folder) {
+         return platform::textfile::writeBytesAtomic(QDir(folder).filePath("doc.txt"), kNew);
+       },
+       .file = "doc.txt",
+       .isNew = equalTo(kNew)});
 }
 
 TEST(SaveFaults, CopyingAFileOverAnEarlierCopyOrAFirstTime) {
@@ -124,48 +124,39 @@ TEST(SaveFaults, CopyingAFileOverAnEarlierCopyOrAFirstTime) {
   QTemporaryDir source;
   const QString sourcePath = QDir(source.path()).filePath("pic.jpg");
   put(sourcePath, picture);
-  for (const bool earlier : {true, false}) {
-    SCOPED_TRACE(earlier ? "over an earlier copy" : "a first copy");
-    walkFaults({[&](const QString& folder) {
-                  if (earlier) put(QDir(folder).filePath("pic.jpg"), kOld);
-                },
-                [&](const QString& folder) {
-                  return shared::CopyFileWhole(sourcePath, QDir(folder).filePath("pic.jpg"));
-                },
-                "pic.jpg", earlier ? std::optional(kOld) : std::nullopt, equalTo(picture)});
-  }
+  walkOverAnEarlierFileAndAFirstTime(
+      {.run = [&](const QString& folder) {
+         return shared::CopyFileWhole(sourcePath, QDir(folder).filePath("pic.jpg"));
+       },
+       .file = "pic.jpg",
+       .isNew = equalTo(picture)});
 }
 
 }  // namespace
 
 TEST(SaveFaults, PrintingToAPdfFileOverAnEarlierOneOrAFirstTime) {
-  for (const bool earlier : {true, false}) {
-    SCOPED_TRACE(earlier ? "over an earlier file" : "a first print");
-    walkFaults({[&](const QString& folder) {
-                  if (earlier) put(QDir(folder).filePath("essay.pdf"), kOld);
-                },
-                [](const QString& folder) {
-                  platform::QtPrinter printer(QDir(folder).filePath("essay.pdf"),
-                                              SCRIBARY_PRINTING_MODULE);
-                  try {
-                    printer.Print("first page");
-                    printer.NewPage();
-                    printer.Print("second page");
-                    printer.EndDoc();
-                  } catch (const platform::PrinterError& error) {
-                    printer.KillDoc();
-                    return error.reason();
-                  }
-                  return QString();
-                },
-                "essay.pdf", earlier ? std::optional(kOld) : std::nullopt,
-                [](const QByteArray& bytes) {
-                  return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
-                },
-                closedBeforeTheSync,
-                // Qt's PDF writer keeps no reason for a write that failed.
-                false});
-  }
+  walkOverAnEarlierFileAndAFirstTime(
+      {.run = [](const QString& folder) {
+         platform::QtPrinter printer(QDir(folder).filePath("essay.pdf"),
+                                     SCRIBARY_PRINTING_MODULE);
+         try {
+           printer.Print("first page");
+           printer.NewPage();
+           printer.Print("second page");
+           printer.EndDoc();
+         } catch (const platform::PrinterError& error) {
+           printer.KillDoc();
+           return error.reason();
+         }
+         return QString();
+       },
+       .file = "essay.pdf",
+       .isNew = [](const QByteArray& bytes) {
+         return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+       },
+       .harmless = closedBeforeTheSync,
+       // Qt's PDF writer keeps no reason for a write that failed.
+       .namesFullDisk = false});
 }
 
 TEST(SaveFaults, SavingASettingOverAnEarlierOne) {
@@ -178,15 +169,17 @@ TEST(SaveFaults, SavingASettingOverAnEarlierOne) {
   QFile hive(QDir(earlier.path()).filePath("user.reg"));
   ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
   const QByteArray before = hive.readAll();
-  walkFaults({[&](const QString& folder) { put(QDir(folder).filePath("user.reg"), before); },
-              [&](const QString& folder) {
+  walkFaults({.prepare = [&](const QString& folder) {
+                put(QDir(folder).filePath("user.reg"), before);
+              },
+              .run = [&](const QString& folder) {
                 return save(folder, "1200") ? QString() : QString("not saved");
               },
-              "user.reg", before,
-              [](const QByteArray& bytes) { return bytes.contains("\"1200\""); },
-              clearingLeftovers,
+              .file = "user.reg",
+              .before = before,
+              .isNew = [](const QByteArray& bytes) { return bytes.contains("\"1200\""); },
               // The settings say only whether they were saved.
-              false});
+              .namesFullDisk = false});
 }
 
 // A writable file in a folder that refuses new files is written in place, when the disk has room.

@@ -63,35 +63,31 @@ class BackupFaults : public testing_support::RuntimeTest {
   // leaves nothing hidden beside it.
   void walkFaults(const std::function<void()>& prepare, const std::function<QString()>& run,
                   const QString& watched, const std::function<void()>& recover = {}) {
-    prepare();
-    const Files before = faults::snapshot(watched);
-    const std::vector<FileCall> calls =
-        faults::fileCalls(testing_support::testRoot(), [&] { EXPECT_EQ(run(), QString()); });
-    const Files after = faults::snapshot(watched);
-    ASSERT_NE(before, after);
-    const Files windowsAfter = faults::snapshot(platform::locations::passwordFolder());
-    for (const FileCall& call : calls) {
-      for (const Fault fault : faults::faultsFor(call)) {
-        SCOPED_TRACE(faults::describe(call, fault));
-        prepare();
-        std::optional<QString> failure;
-        faults::runWithFault(testing_support::testRoot(), call.index, fault,
-                             [&] { failure = run(); });
-        // A restore cut off by a kill is finished or undone before the class is used again.
-        if (fault == Fault::Kill && recover) recover();
-        const Files now = withoutRestoreWork(faults::snapshot(watched));
-        EXPECT_TRUE(now == before || now == after) << now.size();
-        if (failure) {
-          EXPECT_EQ(failure->isEmpty(), now == after) << failure->toStdString();
-          if (fault == Fault::DiskFull && !failure->isEmpty()) {
-            EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
-          }
-        }
-        EXPECT_EQ(run(), QString());
-        EXPECT_EQ(after, faults::snapshot(watched));
-        EXPECT_EQ(windowsAfter, faults::snapshot(platform::locations::passwordFolder()));
-      }
-    }
+    Files before, after, windowsAfter;
+    faults::walkFaultPoints(
+        {.prepare = [&] {
+           prepare();
+           before = faults::snapshot(watched);
+           return testing_support::testRoot();
+         },
+         .save = [&](const QString&) { return run(); },
+         .probed = [&](const QString&, const auto&) {
+           after = faults::snapshot(watched);
+           ASSERT_NE(before, after);
+           windowsAfter = faults::snapshot(platform::locations::passwordFolder());
+         },
+         .check = [&](const QString&, const faults::FaultPoint& row) {
+           // A restore cut off by a kill is finished or undone before the class is used again.
+           if (row.fault == Fault::Kill && recover) recover();
+           const Files now = withoutRestoreWork(faults::snapshot(watched));
+           EXPECT_TRUE(now == before || now == after) << now.size();
+           if (row.failure) {
+             EXPECT_EQ(row.failure->isEmpty(), now == after) << row.failure->toStdString();
+           }
+           EXPECT_EQ(run(), QString());
+           EXPECT_EQ(after, faults::snapshot(watched));
+           EXPECT_EQ(windowsAfter, faults::snapshot(platform::locations::passwordFolder()));
+         }});
   }
 
   const QString classFolder = testing_support::testRoot() + "/class";

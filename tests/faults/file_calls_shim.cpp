@@ -252,24 +252,10 @@ int open(const char* path, int flags, ...) {
   return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
 }
 
-int open64(const char* path, int flags, ...) {
-  TAKE_MODE(flags);
-  using Open = int (*)(const char*, int, ...);
-  static const auto real = next<Open>("open64");
-  return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags, mode); });
-}
-
 int openat(int dirfd, const char* path, int flags, ...) {
   TAKE_MODE(flags);
   using Open = int (*)(int, const char*, int, ...);
   static const auto real = next<Open>("openat");
-  return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags, mode); });
-}
-
-int openat64(int dirfd, const char* path, int flags, ...) {
-  TAKE_MODE(flags);
-  using Open = int (*)(int, const char*, int, ...);
-  static const auto real = next<Open>("openat64");
   return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags, mode); });
 }
 
@@ -280,32 +266,14 @@ int __open_2(const char* path, int flags) {
   return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags); });
 }
 
-int __open64_2(const char* path, int flags) {
-  using Open = int (*)(const char*, int);
-  static const auto real = next<Open>("__open64_2");
-  return openCall("open", AT_FDCWD, path, flags, [&] { return real(path, flags); });
-}
-
 int __openat_2(int dirfd, const char* path, int flags) {
   using Open = int (*)(int, const char*, int);
   static const auto real = next<Open>("__openat_2");
   return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags); });
 }
 
-int __openat64_2(int dirfd, const char* path, int flags) {
-  using Open = int (*)(int, const char*, int);
-  static const auto real = next<Open>("__openat64_2");
-  return openCall("openat", dirfd, path, flags, [&] { return real(dirfd, path, flags); });
-}
-
 int creat(const char* path, mode_t mode) {
   NEXT(creat);
-  return openCall("creat", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC,
-                  [&] { return real(path, mode); });
-}
-
-int creat64(const char* path, mode_t mode) {
-  NEXT(creat64);
   return openCall("creat", AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC,
                   [&] { return real(path, mode); });
 }
@@ -317,11 +285,6 @@ ssize_t write(int fd, const void* buffer, size_t size) {
 
 ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) {
   NEXT(pwrite);
-  return writeCall("pwrite", fd, size, [&](size_t n) { return real(fd, buffer, n, offset); });
-}
-
-ssize_t pwrite64(int fd, const void* buffer, size_t size, off64_t offset) {
-  NEXT(pwrite64);
   return writeCall("pwrite", fd, size, [&](size_t n) { return real(fd, buffer, n, offset); });
 }
 
@@ -352,11 +315,6 @@ ssize_t sendfile(int out, int in, off_t* offset, size_t size) noexcept {
   return writeCall("sendfile", out, size, [&](size_t n) { return real(out, in, offset, n); });
 }
 
-ssize_t sendfile64(int out, int in, off64_t* offset, size_t size) noexcept {
-  NEXT(sendfile64);
-  return writeCall("sendfile", out, size, [&](size_t n) { return real(out, in, offset, n); });
-}
-
 int fsync(int fd) {
   NEXT(fsync);
   return plainCall(enterDescriptor("fsync", fd), [&] { return real(fd); });
@@ -372,19 +330,8 @@ int ftruncate(int fd, off_t length) noexcept {
   return plainCall(enterDescriptor("ftruncate", fd), [&] { return real(fd, length); });
 }
 
-int ftruncate64(int fd, off64_t length) noexcept {
-  NEXT(ftruncate64);
-  return plainCall(enterDescriptor("ftruncate", fd), [&] { return real(fd, length); });
-}
-
 int fallocate(int fd, int mode, off_t offset, off_t length) {
   NEXT(fallocate);
-  return plainCall(enterDescriptor("fallocate", fd),
-                   [&] { return real(fd, mode, offset, length); });
-}
-
-int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
-  NEXT(fallocate64);
   return plainCall(enterDescriptor("fallocate", fd),
                    [&] { return real(fd, mode, offset, length); });
 }
@@ -461,5 +408,18 @@ int rmdir(const char* path) noexcept {
   NEXT(rmdir);
   return plainCall(enterPaths("rmdir", resolve(AT_FDCWD, path)), [&] { return real(path); });
 }
+
+// Where offsets are 64 bits wide the "64" forms are the same calls under a second name.
+static_assert(sizeof(off_t) == sizeof(off64_t));
+#define SAME_AS(name) __attribute__((alias(#name)))
+int open64(const char*, int, ...) SAME_AS(open);
+int openat64(int, const char*, int, ...) SAME_AS(openat);
+int __open64_2(const char*, int) SAME_AS(__open_2);
+int __openat64_2(int, const char*, int) SAME_AS(__openat_2);
+int creat64(const char*, mode_t) SAME_AS(creat);
+ssize_t pwrite64(int, const void*, size_t, off64_t) SAME_AS(pwrite);
+ssize_t sendfile64(int, int, off64_t*, size_t) noexcept SAME_AS(sendfile);
+int ftruncate64(int, off64_t) noexcept SAME_AS(ftruncate);
+int fallocate64(int, int, off64_t, off64_t) SAME_AS(fallocate);
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,19 +19,9 @@ std::string watchedFolder(const QString& folder) {
 }
 
 const char* nameOf(Fault fault) {
-  switch (fault) {
-    case Fault::IoError:
-      return "IoError";
-    case Fault::DiskFull:
-      return "DiskFull";
-    case Fault::ShortWrite:
-      return "ShortWrite";
-    case Fault::Kill:
-      return "Kill";
-    case Fault::Refused:
-      return "Refused";
-  }
-  return "";
+  // In the order the faults are declared.
+  static const char* const names[] = {"IoError", "DiskFull", "ShortWrite", "Kill", "Refused"};
+  return names[static_cast<int>(fault)];
 }
 
 }  // namespace
@@ -74,6 +65,28 @@ std::string describe(const FileCall& call, Fault fault) {
   const std::string name = slash == std::string::npos ? call.path : call.path.substr(slash + 1);
   return std::to_string(call.index) + " " + call.function + " .../" + name + " (" +
          nameOf(fault) + ")";
+}
+
+void walkFaultPoints(const FaultWalk& walk) {
+  const QString probe = walk.prepare();
+  std::optional<QString> said;
+  const std::vector<FileCall> calls = fileCalls(probe, [&] { said = walk.save(probe); });
+  EXPECT_EQ(said, QString());
+  ASSERT_FALSE(calls.empty());
+  if (walk.probed) walk.probed(probe, calls);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const FileCall& call : calls) {
+    for (const Fault fault : walk.faults(call)) {
+      SCOPED_TRACE(describe(call, fault));
+      const QString folder = walk.prepare();
+      std::optional<QString> failure;
+      runWithFault(folder, call.index, fault, [&] { failure = walk.save(folder); });
+      if (walk.namesFullDisk && fault == Fault::DiskFull && failure && !failure->isEmpty()) {
+        EXPECT_TRUE(failure->contains("the disk is full")) << failure->toStdString();
+      }
+      walk.check(folder, {call, fault, calls, failure});
+    }
+  }
 }
 
 namespace {

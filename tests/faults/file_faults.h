@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,33 @@ std::vector<Fault> faultsFor(const FileCall& call);
 
 // A readable row name for SCOPED_TRACE: "3 fsync .../doc.txt (IoError)".
 std::string describe(const FileCall& call, Fault fault);
+
+// One row of a walk: the call that fails, how, every watched call of the save without a fault,
+// and what the save said ("" when it saved, nothing when it was killed).
+struct FaultPoint {
+  const FileCall& call;
+  Fault fault;
+  const std::vector<FileCall>& calls;
+  const std::optional<QString>& failure;
+};
+
+// A save walked through its fault points.
+struct FaultWalk {
+  // Makes a fresh start for the save and returns the folder to watch.
+  std::function<QString()> prepare;
+  // The save there (in a forked child for a kill): "" when it saved, else its message.
+  std::function<QString(const QString& folder)> save;
+  // Checks the run without a fault, which lists the calls.
+  std::function<void(const QString& folder, const std::vector<FileCall>& calls)> probed = {};
+  std::function<void(const QString& folder, const FaultPoint& at)> check;
+  std::function<std::vector<Fault>(const FileCall&)> faults = faultsFor;
+  // Whether every message of a save that found the disk full says so.
+  bool namesFullDisk = true;
+};
+
+// Runs the save once without a fault to list its calls, then from a fresh start for each call
+// and each of its faults, and checks each row.
+void walkFaultPoints(const FaultWalk& walk);
 
 // Every file under `folder` with its bytes (hidden files too), by path relative to `folder`.
 std::map<QString, QByteArray> snapshot(const QString& folder);

@@ -100,57 +100,64 @@ Milestones milestones(const std::vector<FileCall>& calls, bool earlier) {
 TEST_F(PageFolderFaults, EveryFileCallOfAFirstSaveAndAReSaveFailsOrIsCutShortInTurn) {
   for (const bool earlier : {false, true}) {
     SCOPED_TRACE(earlier ? "over an earlier page" : "a first save");
-    const QString probe = prepare(earlier ? "probe-earlier" : "probe-first", earlier);
-    const Snapshot before = faults::snapshot(probe);
-    const std::vector<FileCall> calls =
-        faults::fileCalls(probe, [&] { EXPECT_TRUE(save(probe).saved); });
-    const Snapshot after = faults::snapshot(probe);
-    const Milestones at = milestones(calls, earlier);
-    ASSERT_GT(at.confirmed, at.placed);
+    Snapshot before, after;
+    Milestones at;
+    std::optional<webpage::PageWriting> written;
     int row = 0;
-    for (const FileCall& call : calls) {
-      for (const Fault fault : faults::faultsFor(call)) {
-        SCOPED_TRACE(faults::describe(call, fault));
-        const QString web = prepare(QStringLiteral("row%1-%2").arg(earlier).arg(row++), earlier);
-        std::optional<webpage::PageWriting> written;
-        faults::runWithFault(web, call.index, fault, [&] { written = save(web); });
-        if (fault == Fault::Kill) {
-          startWebloom();
-          const Snapshot now = faults::snapshot(web);
-          EXPECT_TRUE(now == before || now == after) << call.index;
-          EXPECT_EQ(QStringList(), unfinishedNotes());
-        } else {
-          ASSERT_TRUE(written);
-          const QString message = written->message;
-          const Snapshot now = visible(faults::snapshot(web));
-          const bool removal = call.function == "unlink" && call.index > at.placed &&
-                               call.index < at.confirmed;
-          EXPECT_EQ(written->saved, call.index > at.confirmed || removal) << message.toStdString();
-          if (written->saved) {
-            Snapshot expected = after;
-            if (removal) expected.emplace("My Page/unlinked.jpg", "old picture");
-            EXPECT_EQ(expected, now);
-            EXPECT_EQ(removal, message.contains("unlinked.jpg: ")) << message.toStdString();
-          } else if (now == visible(before)) {
-            EXPECT_EQ(earlier, message.endsWith("were left as they were."))
-                << message.toStdString();
-            if (fault == Fault::DiskFull) {
-              EXPECT_TRUE(message.contains("the disk is full")) << message.toStdString();
-            }
-          } else {
-            EXPECT_TRUE(message.contains("Webloom will finish") ||
-                        message.contains("did not confirm"))
-                << message.toStdString();
-            startWebloom();
-            EXPECT_EQ(after, faults::snapshot(web));
-          }
-        }
-        // The next save completes what is left and leaves nothing hidden.
-        EXPECT_TRUE(save(web).saved);
-        EXPECT_EQ(after, faults::snapshot(web));
-        EXPECT_EQ(QStringList(), unfinishedNotes());
-      }
-    }
+    faults::walkFaultPoints(
+        {.prepare = [&] {
+           written.reset();
+           const QString web = prepare(QStringLiteral("row%1-%2").arg(earlier).arg(row++), earlier);
+           before = faults::snapshot(web);
+           return web;
+         },
+         .save = [&](const QString& web) {
+           written = save(web);
+           return written->saved ? QString() : written->message;
+         },
+         .probed = [&](const QString& web, const std::vector<FileCall>& calls) {
+           after = faults::snapshot(web);
+           at = milestones(calls, earlier);
+           ASSERT_GT(at.confirmed, at.placed);
+         },
+         .check = [&](const QString& web, const faults::FaultPoint& point) {
+           const FileCall& call = point.call;
+           if (point.fault == Fault::Kill) {
+             startWebloom();
+             const Snapshot now = faults::snapshot(web);
+             EXPECT_TRUE(now == before || now == after) << call.index;
+             EXPECT_EQ(QStringList(), unfinishedNotes());
+           } else {
+             ASSERT_TRUE(written);
+             const QString message = written->message;
+             const Snapshot now = visible(faults::snapshot(web));
+             const bool removal = call.function == "unlink" && call.index > at.placed &&
+                                  call.index < at.confirmed;
+             EXPECT_EQ(written->saved, call.index > at.confirmed || removal)
+                 << message.toStdString();
+             // Every failure says why (and a full disk as such).
+             EXPECT_TRUE(written->saved || !message.isEmpty());
+             if (written->saved) {
+               Snapshot expected = after;
+               if (removal) expected.emplace("My Page/unlinked.jpg", "old picture");
+               EXPECT_EQ(expected, now);
+               EXPECT_EQ(removal, message.contains("unlinked.jpg: ")) << message.toStdString();
+             } else if (now == visible(before)) {
+               EXPECT_EQ(earlier, message.endsWith("were left as they were."))
+                   << message.toStdString();
+             } else {
+               EXPECT_TRUE(message.contains("Webloom will finish") ||
+                           message.contains("did not confirm"))
+                   << message.toStdString();
+               startWebloom();
+               EXPECT_EQ(after, faults::snapshot(web));
+             }
+           }
+           // The next save completes what is left and leaves nothing hidden.
+           EXPECT_TRUE(save(web).saved);
+           EXPECT_EQ(after, faults::snapshot(web));
+           EXPECT_EQ(QStringList(), unfinishedNotes());
+         }});
   }
 }
 

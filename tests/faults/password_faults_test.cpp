@@ -35,28 +35,34 @@ class PasswordFaultsTest : public vocabulary_testing::LexoramaTest {
 };
 
 TEST_F(PasswordFaultsTest, APasswordIsChangedOnlyWhenItsFileIsSafelyWritten) {
-  writeCheckFile("395\r\n");
-  window();
-  const QString folder = platform::locations::passwordFolder();
-  const auto calls = faults::fileCalls(folder, [&] { changePassword(); });
-  ASSERT_FALSE(calls.empty());
-  for (const faults::FileCall& call : calls) {
-    SCOPED_TRACE(faults::describe(call, faults::Fault::IoError));
-    writeCheckFile("395\r\n");
-    window().passwordStatus->clear();
-    // Making the folder, which is there already, is no part of the save.
-    const bool harmless = call.function == "mkdir";
-    if (!harmless) interaction->answerMessage(platform::vbOK);
-    faults::runWithFault(folder, call.index, faults::Fault::IoError, [&] { changePassword(); });
-    EXPECT_EQ(harmless ? "Password changed." : "Password not changed.",
-              window().passwordStatus->text());
-    const QByteArray now = readFile(PasswordCheckFilePath());
-    if (harmless) {
-      EXPECT_EQ("306\r\n", now);
-    } else {
-      EXPECT_TRUE(now == "395\r\n" || now == "306\r\n") << now.toStdString();
-    }
-  }
+  faults::walkFaultPoints(
+      {.prepare = [&] {
+         writeCheckFile("395\r\n");
+         window().passwordStatus->clear();
+         interaction->clear();
+         interaction->answerMessage(platform::vbOK);
+         return platform::locations::passwordFolder();
+       },
+       .save = [&](const QString&) {
+         changePassword();
+         const QString status = window().passwordStatus->text();
+         return status == "Password changed." ? QString() : status;
+       },
+       .check = [&](const QString&, const faults::FaultPoint& row) {
+         // Making the folder, which is there already, is no part of the save.
+         const bool harmless = row.call.function == "mkdir";
+         EXPECT_EQ(harmless ? QString() : "Password not changed.", row.failure);
+         // The message that it was not changed took the answer readied for it.
+         EXPECT_EQ(harmless, !interaction->allAnswered());
+         const QByteArray now = readFile(PasswordCheckFilePath());
+         if (harmless) {
+           EXPECT_EQ("306\r\n", now);
+         } else {
+           EXPECT_TRUE(now == "395\r\n" || now == "306\r\n") << now.toStdString();
+         }
+       },
+       .faults = [](const faults::FileCall&) { return std::vector{faults::Fault::IoError}; }});
+  interaction->clear();
 }
 
 }  // namespace

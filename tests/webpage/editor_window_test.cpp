@@ -32,6 +32,17 @@ class EditorWindowTest : public testing_support::RuntimeTest {
     box()->setSelStart(start);
     box()->setSelLength(length);
   }
+  using Look = std::pair<RichTextBox::Tri, QColor>;
+  // How the characters at start..start+length look: underlined or not, and their colour.
+  Look look(int start, int length) {
+    select(start, length);
+    return {box()->SelUnderline(), box()->SelColor()};
+  }
+  // A link is red and underlined; plain text is neither.
+  static Look looks(bool asLink) {
+    return asLink ? Look{RichTextBox::Tri::True, platform::rtl::Color(0xFF0000)}
+                  : Look{RichTextBox::Tri::False, platform::rtl::Color(0)};
+  }
   QString path(const QString& name) const {
     return QDir(testing_support::testRoot()).filePath(name);
   }
@@ -87,16 +98,12 @@ TEST_F(EditorWindowTest, LinkToTextMarksTheSelectionAndRecordsTheRow) {
   ASSERT_EQ(1, editor().links().count());
   EXPECT_EQ("Rex", editor().links().row(0).text);
   EXPECT_EQ("/pics/rex.jpg", editor().links().row(0).filePath);
-  select(1, 3);
-  EXPECT_EQ(platform::rtl::Color(0xFF0000), box()->SelColor());
-  EXPECT_EQ(RichTextBox::Tri::True, box()->SelUnderline());
+  EXPECT_EQ(looks(true), look(1, 3));
   // Typing right after the link is plain.
   link(6, 5, "/pics/likes.png");
   box()->setSelText("!");
   EXPECT_EQ("`Rex` `likes`! his ball.", box()->Text());
-  select(13, 1);
-  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
-  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+  EXPECT_EQ(looks(false), look(13, 1));
 
   // Nothing selected, or the dialog cancelled: nothing changes.
   box()->setSelStart(0);
@@ -140,16 +147,12 @@ TEST_F(EditorWindowTest, TypingAfterALinkIsPlainAndOneUndoTakesTheLinkOff) {
   box()->setSelStart(5);
   QTest::keyClicks(box(), "s");
   EXPECT_EQ("`Rex`s likes his ball.", box()->Text());
-  select(5, 1);
-  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
-  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+  EXPECT_EQ(looks(false), look(5, 1));
 
   QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);  // the "s"
   QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);  // the link
   EXPECT_EQ("Rex likes his ball.", box()->Text());
-  select(0, 3);
-  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
-  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+  EXPECT_EQ(looks(false), look(0, 3));
 }
 
 TEST_F(EditorWindowTest, TheHundredAndFirstLinkSaysTheTableIsFullAndLeavesTheTextAlone) {
@@ -191,9 +194,7 @@ TEST_F(EditorWindowTest, ABoxTooFullForTheMarksSaysSoAndLeavesTheWordsUnlinked) 
   EXPECT_EQ(RichTextBox::TooLargeMessage(), lastMessage());
   EXPECT_EQ(0, editor().links().count());
   EXPECT_EQ("word word ", box()->Text().left(10));
-  select(5, 4);
-  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
-  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+  EXPECT_EQ(looks(false), look(5, 4));
 }
 
 TEST_F(EditorWindowTest, AutoLinkStartsOnlyForSelectionsOfTwoCharactersOrMore) {
@@ -235,9 +236,7 @@ TEST_F(EditorWindowTest, DeleteLinkTakesApartOnlyTheLinkTheCaretIsIn) {
   EXPECT_EQ("a dog b `cat`", box()->Text());
   ASSERT_EQ(1, editor().links().count());
   EXPECT_EQ("/c.png", editor().links().row(0).filePath);
-  select(2, 3);
-  EXPECT_EQ(RichTextBox::Tri::False, box()->SelUnderline());
-  EXPECT_EQ(platform::rtl::Color(0), box()->SelColor());
+  EXPECT_EQ(looks(false), look(2, 3));
 }
 
 // After every step the link table holds exactly the links the text shows, each with the file
@@ -306,11 +305,7 @@ TEST_F(EditorWindowTest, TheLinksFollowTheTextThroughUndoRedoAndDeleteLink) {
     EXPECT_EQ(step.links, links) << step.step;
     for (qsizetype at = text.indexOf("dog"); at >= 0; at = text.indexOf("dog", at + 1)) {
       const bool linked = at > 0 && text.at(at - 1) == webpage::kLinkMark;
-      select(static_cast<int>(at), 3);
-      EXPECT_EQ(linked ? RichTextBox::Tri::True : RichTextBox::Tri::False, box()->SelUnderline())
-          << step.step << " at " << at;
-      EXPECT_EQ(platform::rtl::Color(linked ? 0xFF0000 : 0), box()->SelColor())
-          << step.step << " at " << at;
+      EXPECT_EQ(looks(linked), look(static_cast<int>(at), 3)) << step.step << " at " << at;
     }
   }
 }
@@ -424,9 +419,7 @@ TEST_F(EditorWindowTest, ASaveAsTextThatFailsKeepsTheLinks) {
     editor().saveTextButton->click();
     EXPECT_EQ(platform::vbCritical, messages().back().style);
     EXPECT_EQ("My `dog` is big.", box()->Text());
-    select(4, 3);
-    EXPECT_EQ(platform::rtl::Color(0xFF0000), box()->SelColor());
-    EXPECT_EQ(RichTextBox::Tri::True, box()->SelUnderline());
+    EXPECT_EQ(looks(true), look(4, 3));
     EXPECT_EQ("Webloom", editor().Caption());
   }
   // The links still work: Delete Link takes this one apart.
