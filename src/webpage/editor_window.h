@@ -25,7 +25,7 @@ class EditorWindow : public platform::Form {
   explicit EditorWindow(Webloom& program);
 
   // The links the text holds now.
-  LinkTable links() const;
+  LinkTable links() const { return linksIn(textBox->Text()); }
 
   QLabel* titleBarLabel;
   platform::TextBox* titleBarBox;
@@ -80,6 +80,8 @@ class EditorWindow : public platform::Form {
   void onAutoLinkToggled();
   void onTextMouseUp();
 
+  // The links of `text`, the box's text as just read.
+  LinkTable linksIn(const QString& text) const;
   void linkSelectedText();
   void stripLinkMarks();
   void markSelectionAsLink(const QString& selected, const QString& filePath);

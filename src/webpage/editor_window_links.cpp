@@ -31,8 +31,8 @@ void EditorWindow::onLinkToText() {
   textBox->setFocus();
 }
 
-LinkTable EditorWindow::links() const {
-  return LinkTable(textBox->Text(), MarkOwnersIn(*textBox->document()));
+LinkTable EditorWindow::linksIn(const QString& text) const {
+  return LinkTable(text, MarkOwnersIn(*textBox->document()));
 }
 
 void EditorWindow::linkSelectedText() {

@@ -103,7 +103,8 @@ EditorWindow::Outcome EditorWindow::writePageFolder(const QString& parentFolder,
     webloom_.MsgBox(NotAPageFolder(pageFolder, build == Build::Preview), platform::vbExclamation);
     return Outcome::Stopped;
   }
-  const BuiltPage page = BuildPage(pageContent(), links());
+  const PageContent content = pageContent();
+  const BuiltPage page = BuildPage(content, linksIn(content.text));
   const bool replacing = QFileInfo::exists(pageFolder) || QFileInfo(pageFolder).isSymLink();
   if (replacing && webloom_.MsgBox(kFolderExists, platform::vbYesNo) != platform::vbYes) {
     webloom_.MsgBox(build == Build::Preview ? kNotSaved : kSaveDeclined, platform::vbCritical);
