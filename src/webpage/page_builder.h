@@ -37,8 +37,9 @@ struct BuiltPage {
 inline const QString kPageFileName = QStringLiteral("click_me.html");
 
 // Builds the page; `links` are the links of `content.text`, and their files are the only ones
-// it copies besides the author and audio files. The page is plain ASCII: markup characters in the texts are escaped and every other character
-// is written as a character reference, so a browser shows it whatever encoding it assumes.
+// it copies besides the author and audio files. The page is plain ASCII: markup characters in
+// the texts are escaped and every other character is written as a character reference, so a
+// browser shows it whatever encoding it assumes.
 BuiltPage BuildPage(const PageContent& content, const LinkTable& links);
 
 // The bytes of the page file: the page and a CR LF.

@@ -146,13 +146,14 @@ PageWriting notBegun(const platform::files::FolderBuild& build, const QString& p
                     QStringLiteral(" Webloom will try again to finish the earlier save the next "
                                    "time it starts or you save this page."));
   }
-  const QString what = build.intoExisting()
-                           ? QStringLiteral("Your web page could not be written into the folder ")
-                           : QStringLiteral("The folder ");
-  const QString failed = build.intoExisting() ? QString() : QStringLiteral(" could not be created");
-  return nothingChanged(what + shown(pageFolder) + failed + QStringLiteral(": ") +
-                            build.startReason() + QStringLiteral(". ") + kNotSaved,
-                        build);
+  const QString failure =
+      build.intoExisting()
+          ? QStringLiteral("Your web page could not be written into the folder ") + shown(pageFolder)
+          : QStringLiteral("The folder ") + shown(pageFolder) +
+                QStringLiteral(" could not be created");
+  return nothingChanged(
+      failure + QStringLiteral(": ") + build.startReason() + QStringLiteral(". ") + kNotSaved,
+      build);
 }
 
 PageWriting placedOutcome(const platform::files::Placed& placed,
