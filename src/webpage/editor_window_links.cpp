@@ -1,6 +1,5 @@
 // Marking spans of the text as links to files, and taking the marks away again.
 #include <QTextCharFormat>
-#include <functional>
 #include <map>
 
 #include "platform/system/clipboard.h"
@@ -142,24 +141,21 @@ void EditorWindow::onTextKeyDown(int& keyCode, int shift) {
   constexpr int kCtrl = 2;
   constexpr int kInsert = 45;
   constexpr int kDelete = 46;
-  const auto selected = [this] { return textBox->SelLength() > 0; };
-  const auto filled = [this] {
+  const bool cut = shift == kShift && keyCode == kDelete;
+  const bool copy = shift == kCtrl && keyCode == kInsert;
+  const bool paste = shift == kShift && keyCode == kInsert;
+  if (!cut && !copy && !paste) return;
+  keyCode = 0;
+  if (paste) {
     const platform::Clipboard& clipboard = webloom_.runtime().clipboard();
-    return !clipboard.GetText().isEmpty() || !clipboard.GetRichText().isEmpty() ||
-           !clipboard.GetHtml().isEmpty();
-  };
-  const struct {
-    int shift;
-    int key;
-    std::function<bool()> may;
-    void (EditorWindow::*command)();
-  } keys[] = {{kShift, kDelete, selected, &EditorWindow::onCut},
-              {kCtrl, kInsert, selected, &EditorWindow::onCopy},
-              {kShift, kInsert, filled, &EditorWindow::onPaste}};
-  for (const auto& key : keys) {
-    if (shift != key.shift || keyCode != key.key) continue;
-    keyCode = 0;
-    if (key.may()) (this->*key.command)();
+    if (!clipboard.GetText().isEmpty() || !clipboard.GetRichText().isEmpty() ||
+        !clipboard.GetHtml().isEmpty()) {
+      onPaste();
+    }
+  } else if (textBox->SelLength() > 0 && cut) {
+    onCut();
+  } else if (textBox->SelLength() > 0) {
+    onCopy();
   }
 }
 
