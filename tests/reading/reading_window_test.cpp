@@ -494,17 +494,25 @@ TEST_F(ReadingWindowTest, NewEmptiesBothBoxesAndFontAppliesToTheSelection) {
 // a selection of several faces and sizes included.
 TEST_F(ReadingWindowTest, FontWithoutAChangeLeavesTheWordsAsTheyWere) {
   const QString arialWords = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f0\\fs28 Arial words";
-  for (const QString& rtf : {arialWords + "\\par}", arialWords + " \\f1\\fs20\\b then bold\\par}"}) {
+  const std::pair<QString, QString> rows[] = {
+      {arialWords + "\\par}", "Arial"},
+      {arialWords + " \\f1\\fs20\\b then bold\\par}", "Courier New"},
+  };
+  for (const auto& [rtf, lastWordsFont] : rows) {
     box()->setTextRTF(rtf);
     const QString before = box()->TextRTF();
-    box()->setSelStart(0);
-    box()->setSelLength(5);
-    const QString proposed = box()->SelFontName();
+    box()->setSelStart(int(box()->Text().lastIndexOf(' ')) + 1);
+    box()->setSelLength(4);
+    QString proposed;
+    interaction->answerFont([&proposed](platform::DialogRequest& request) {
+      proposed = request.FontName;
+    });
+    tool("Font");
+    EXPECT_EQ(lastWordsFont, proposed);
     box()->selectAll();
     interaction->answerFont([](platform::DialogRequest&) {});
     tool("Font");
     EXPECT_EQ(before, box()->TextRTF());
-    EXPECT_EQ("Arial", proposed);
   }
 }
 
