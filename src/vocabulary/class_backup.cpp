@@ -263,14 +263,9 @@ BackupOutcome ClassBackup::restore(bool replaceExisting, const shared::CopyProgr
       undo(placements);
       return {Kind::Cancelled, {}};
     }
-    Placement placement{live.filePath(files.at(i)), {}, {}};
-    if (!QDir().mkpath(QFileInfo(placement.target).absolutePath())) {
-      return notDone(files.at(i), platform::files::errorReason(errno));
-    }
-    placement.staged = hiddenBeside(placement.target, QStringLiteral("restoring"));
-    placements.push_back(placement);
-    if (const QString failed =
-            shared::CopyFileWhole(backup.filePath(files.at(i)), placements.back().staged);
+    const QString target = live.filePath(files.at(i));
+    placements.push_back({target, hiddenBeside(target, QStringLiteral("restoring")), {}});
+    if (const QString failed = copied(backup.filePath(files.at(i)), placements.back().staged);
         !failed.isEmpty()) {
       return notDone(files.at(i), failed);
     }

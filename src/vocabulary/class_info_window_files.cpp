@@ -116,12 +116,12 @@ void ClassInfoWindow::Restore() {
     return;
   }
   const QString classFolder = lastBackedUpFolder();
-  if (classFolder.isEmpty() || !ClassBackup(classFolder).exists()) {
+  ClassBackup backup(classFolder);
+  if (classFolder.isEmpty() || !backup.exists()) {
     lexorama_.MsgBox(QStringLiteral("There is no backup to restore."));
     report(restoreStatus, QStringLiteral("No backup to restore."), false);
     return;
   }
-  ClassBackup backup(classFolder);
   if (const QString refusal = backup.restoreRefusal(); !refusal.isEmpty()) {
     report(restoreStatus, QStringLiteral("Data not restored."), false);
     lexorama_.MsgBox(refusal, platform::vbExclamation);

@@ -310,7 +310,7 @@ bool PracticeSetupWindow::refuseUnstorableName() {
     // Cleared at once, so that leaving the box and pressing OK do not say it twice.
     box->setEditText(prompt);
     name.clear();
-      lexorama_.MsgBox(problem, platform::vbExclamation);
+    lexorama_.MsgBox(problem, platform::vbExclamation);
     return true;
   }
   return false;

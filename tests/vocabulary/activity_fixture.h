@@ -36,6 +36,8 @@ class ActivityTest : public LexoramaTest {
     return values;
   }
   static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // The right answer to a word of the lists written by writeWordList.
+  static QString meaningOf(const QString& word) { return QString(word).replace("word", "meaning"); }
 
   // The stored record of Ortiz, Ana with Ms Hale for `test`.
   std::optional<vocabulary::ScoreRecord> storedRecord(const QString& test) {

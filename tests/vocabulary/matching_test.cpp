@@ -37,8 +37,6 @@ class MatchingTest : public ActivityTest {
   }
 };
 
-QString meaningOf(const QString& word) { return QString(word).replace("word", "meaning"); }
-
 TEST_F(MatchingTest, EveryWordIsAskedOnceAgainstTheWholeList) {
   random->values = numbers(21);
   start(writeWordList("Week 3.txt", 7), 3);

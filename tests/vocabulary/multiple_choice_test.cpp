@@ -53,7 +53,6 @@ class MultipleChoiceTest : public ActivityTest {
     }
     return asked;
   }
-  static QString meaningOf(const QString& word) { return QString(word).replace("word", "meaning"); }
   static QString wordOf(const QString& meaning) { return QString(meaning).replace("meaning", "word"); }
 };
 

@@ -37,7 +37,6 @@ class PictureGameTest : public ActivityTest {
     }
     return asked;
   }
-  static QString meaningOf(const QString& word) { return QString(word).replace("word", "meaning"); }
 };
 
 TEST_F(PictureGameTest, EightItemsFillTheBoardWithRepeatsThatGoTogether) {

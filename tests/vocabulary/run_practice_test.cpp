@@ -12,8 +12,6 @@ namespace {
 using namespace vocabulary;
 using vocabulary_testing::ActivityTest;
 
-QString meaningOf(const QString& word) { return QString(word).replace("word", "meaning"); }
-
 // Every activity, run as Ms Hale's Ortiz, Ana on "Week 3", while another practice is chosen in
 // the setup window.
 class RunPracticeTest : public ActivityTest {

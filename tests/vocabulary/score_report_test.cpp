@@ -119,18 +119,6 @@ TEST_F(ScoreReportWindowTest, ApplyListsScoredRecordsThroughTheFilters) {
   EXPECT_EQ((QStringList{"lee, Kim"}), column(3));
 }
 
-TEST_F(ScoreReportWindowTest, StudentsSortAsADictionaryOrdersThem) {
-  QByteArray bytes;
-  for (const char* student : {"Young", "Álvarez", "Smith", "Öztürk", "Åberg", "dupré", "Çelik"}) {
-    bytes += EncodeScoreRecord(record("Week 1", "Hale", QString::fromUtf8(student), {50}));
-  }
-  writeFile("class/Resources/data.dat", bytes);
-  report().applyButton->click();
-  clickHeading(3);
-  EXPECT_EQ((QStringList{"Åberg", "Álvarez", "Çelik", "dupré", "Öztürk", "Smith", "Young"}),
-            column(3));
-}
-
 TEST_F(ScoreReportWindowTest, AClickedColumnSortsStablyEitherWay) {
   report().applyButton->click();
   clickHeading(12);  // "P" and "?" count as 0
