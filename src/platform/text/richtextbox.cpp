@@ -896,13 +896,9 @@ void RichTextBox::noteChange(int position, int, int added) {
 bool RichTextBox::changeFitsTheBox() const {
   if (textpos::windowsLength(*document()) > textlimits::kMaxCharacters) return false;
   if (changedFrom_ < 0) return true;
-  const QTextBlock last = document()->findBlock(changedTo_);
-  for (QTextBlock block = document()->findBlock(changedFrom_); block.isValid();
-       block = block.next()) {
-    if (block.length() - 1 > textlimits::kMaxParagraph) return false;
-    if (block == last) break;
-  }
-  return textlimits::hasNoLongRun(textBetween(changedFrom_ - int(textlimits::kMaxRun) - 1,
+  return textlimits::hasNoLongParagraph(document()->findBlock(changedFrom_),
+                                        document()->findBlock(changedTo_)) &&
+         textlimits::hasNoLongRun(textBetween(changedFrom_ - int(textlimits::kMaxRun) - 1,
                                               changedTo_ + int(textlimits::kMaxRun) + 1));
 }
 
