@@ -678,10 +678,7 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
   const QString html = text.isEmpty() ? clipboard.GetHtml() : QString();
   if (!isRtf(text) && html.isEmpty()) {
     // Text that is not rich text goes in as the plain text it is.
-    const QString plain = textpos::fromWindowsText(text);
-    if (admitsInPlaceOfSelection(plain.size() + plain.count(u'\n'), plain)) {
-      replaceSelectionWithPlainText(text);
-    }
+    setSelText(text);
     return;
   }
   QTextDocument part;
