@@ -676,20 +676,13 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
   const QString rich = clipboard.GetRichText();
   const QString text = rich.isEmpty() ? clipboard.GetText() : rich;
   const QString html = text.isEmpty() ? clipboard.GetHtml() : QString();
-  if (!isRtf(text) && html.isEmpty()) {
-    // Text that is not rich text goes in as the plain text it is.
-    setSelText(text);
-    return;
-  }
+  // Rich text and plain text go in as SelRTF puts them in place of the selection.
+  if (html.isEmpty()) return setSelRTF(text);
   QTextDocument part;
   part.setDefaultFont(document()->defaultFont());
-  if (html.isEmpty()) {
-    rtf::read(rtfBytes(text), part);
-  } else {
-    part.setHtml(html);
-    removePictures(part);
-    showLinksAsText(part);
-  }
+  part.setHtml(html);
+  removePictures(part);
+  showLinksAsText(part);
   if (admitsInPlaceOfSelection(textpos::windowsLength(part), part.toRawText())) insertPart(part);
 }
 
