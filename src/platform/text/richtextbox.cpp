@@ -676,23 +676,13 @@ void RichTextBox::Paste(const Clipboard& clipboard) {
   const QString rich = clipboard.GetRichText();
   const QString text = rich.isEmpty() ? clipboard.GetText() : rich;
   const QString html = text.isEmpty() ? clipboard.GetHtml() : QString();
-  if (!isRtf(text) && html.isEmpty()) {
-    // Text that is not rich text goes in as the plain text it is.
-    const QString plain = textpos::fromWindowsText(text);
-    if (admitsInPlaceOfSelection(plain.size() + plain.count(u'\n'), plain)) {
-      replaceSelectionWithPlainText(text);
-    }
-    return;
-  }
+  // Rich text and plain text go in as SelRTF puts them in place of the selection.
+  if (html.isEmpty()) return setSelRTF(text);
   QTextDocument part;
   part.setDefaultFont(document()->defaultFont());
-  if (html.isEmpty()) {
-    rtf::read(rtfBytes(text), part);
-  } else {
-    part.setHtml(html);
-    removePictures(part);
-    showLinksAsText(part);
-  }
+  part.setHtml(html);
+  removePictures(part);
+  showLinksAsText(part);
   if (admitsInPlaceOfSelection(textpos::windowsLength(part), part.toRawText())) insertPart(part);
 }
 
@@ -896,13 +886,9 @@ void RichTextBox::noteChange(int position, int, int added) {
 bool RichTextBox::changeFitsTheBox() const {
   if (textpos::windowsLength(*document()) > textlimits::kMaxCharacters) return false;
   if (changedFrom_ < 0) return true;
-  const QTextBlock last = document()->findBlock(changedTo_);
-  for (QTextBlock block = document()->findBlock(changedFrom_); block.isValid();
-       block = block.next()) {
-    if (block.length() - 1 > textlimits::kMaxParagraph) return false;
-    if (block == last) break;
-  }
-  return textlimits::hasNoLongRun(textBetween(changedFrom_ - int(textlimits::kMaxRun) - 1,
+  return textlimits::hasNoLongParagraph(document()->findBlock(changedFrom_),
+                                        document()->findBlock(changedTo_)) &&
+         textlimits::hasNoLongRun(textBetween(changedFrom_ - int(textlimits::kMaxRun) - 1,
                                               changedTo_ + int(textlimits::kMaxRun) + 1));
 }
 

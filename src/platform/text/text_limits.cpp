@@ -31,14 +31,15 @@ bool endsParagraph(QChar c) {
   }
 }
 
-bool hasNoLongParagraph(const QTextDocument& doc) {
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+}  // namespace
+
+bool hasNoLongParagraph(const QTextBlock& first, const QTextBlock& last) {
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
     if (block.length() - 1 > kMaxParagraph) return false;
+    if (block == last) break;
   }
   return true;
 }
-
-}  // namespace
 
 bool hasNoLongRun(const QString& text) {
   if (text.size() <= kMaxRun) return true;
@@ -71,7 +72,7 @@ bool fitsTheBox(const QString& windowsText) {
 }
 
 bool fitsTheBox(const QTextDocument& doc) {
-  return textpos::windowsLength(doc) <= kMaxCharacters && hasNoLongParagraph(doc) &&
+  return textpos::windowsLength(doc) <= kMaxCharacters && hasNoLongParagraph(doc.begin(), doc.lastBlock()) &&
          hasNoLongRun(doc.toRawText());
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+class QTextBlock;
 class QTextDocument;
 
 // How much text a box can lay out quickly enough to keep up with the user, and the measures
@@ -20,6 +21,9 @@ constexpr qsizetype kMaxParagraph = 100'000;
 
 // Whether no run of the text is longer than kMaxRun letters (what ends a run does not count).
 bool hasNoLongRun(const QString& text);
+
+// Whether no paragraph from `first` to `last`, both included, is longer than kMaxParagraph.
+bool hasNoLongParagraph(const QTextBlock& first, const QTextBlock& last);
 
 // The longest paragraph of a text (its paragraph breaks in Windows or document form), when
 // `before` characters of a paragraph go before its start and `after` follow its end.
