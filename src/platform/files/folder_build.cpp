@@ -353,16 +353,7 @@ Placed FolderBuild::createTarget() {
     placed.reason = errorReason(error);
     return placed;
   }
-  const QByteArray from = encodedPath(written_);
-  const QByteArray to = encodedPath(target_);
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
-    error = errno;
-  }
-  if (error == EINVAL || error == ENOSYS) {
-    // A disk that cannot refuse to replace would replace an empty folder without a word.
-    error = existsAt(target_) ? EEXIST
-                              : (std::rename(from.constData(), to.constData()) == 0 ? 0 : errno);
-  }
+  error = renameEntry(written_, target_, RENAME_NOREPLACE);
   if (error != 0) {
     placed.clash = error == EEXIST || error == ENOTEMPTY;
     placed.reason = placed.clash ? QStringLiteral("something of its name was made there meanwhile")

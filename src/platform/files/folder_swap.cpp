@@ -37,24 +37,6 @@ void clearInterruptedSwaps(const QFileInfo& target) {
   }
 }
 
-// Renames `from` to `to` with the given renameat2 flags. A file system that knows no such flags
-// gets the plain rename when none is needed for safety (no target to keep).
-bool swapped(const QString& from, const QString& to, unsigned int flags) {
-  if (::renameat2(AT_FDCWD, encodedPath(from).constData(), AT_FDCWD, encodedPath(to).constData(),
-                  flags) == 0) {
-    return true;
-  }
-  if ((errno == EINVAL || errno == ENOSYS) && flags == RENAME_NOREPLACE) {
-    struct stat status {};
-    if (::lstat(encodedPath(to).constData(), &status) == 0) {
-      errno = EEXIST;
-      return false;
-    }
-    return std::rename(encodedPath(from).constData(), encodedPath(to).constData()) == 0;
-  }
-  return false;
-}
-
 // Every folder of a tree, so that the entries written into each can be made durable: 0, or the
 // system's error of a folder that could not be.
 int syncTree(const QString& root) {
@@ -98,10 +80,10 @@ QString FolderSwap::putInPlace() {
   if (const int error = syncTree(built_)) return errorReason(error);
   const bool earlier = QFileInfo(target_).isDir() && !QFileInfo(target_).isSymLink();
   const unsigned int flags = earlier ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-  if (!swapped(built_, target_, flags)) return errorReason(errno);
+  if (const int error = renameEntry(built_, target_, flags)) return errorReason(error);
   if (const int error = folderSyncError(QFileInfo(target_).absolutePath())) {
     // The swap may not last: the earlier folder is put back, and the new one goes.
-    swapped(target_, built_, flags);
+    renameEntry(target_, built_, flags);
     return errorReason(error);
   }
   placed_ = true;

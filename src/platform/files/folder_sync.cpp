@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::files {
@@ -19,6 +21,18 @@ int folderSyncError(const QString& folder) {
   int error = folderSyncError(fd);
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
+}
+
+int renameEntry(const QString& from, const QString& to, unsigned int flags) {
+  const QByteArray source = encodedPath(from);
+  const QByteArray target = encodedPath(to);
+  if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), flags) == 0) return 0;
+  const int error = errno;
+  if ((error != EINVAL && error != ENOSYS) || flags != RENAME_NOREPLACE) return error;
+  // Such a disk would replace an empty folder without a word.
+  struct stat status {};
+  if (::lstat(target.constData(), &status) == 0) return EEXIST;
+  return std::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 }  // namespace platform::files

@@ -15,4 +15,8 @@ int folderSyncError(const QString& folder);
 // The same, true when the disk says it is done.
 inline bool syncFolder(const QString& folder) { return folderSyncError(folder) == 0; }
 
+// Renames `from` to `to` with renameat2's `flags`: 0, or the system's error. A disk that knows no
+// such flags gets the plain rename where only RENAME_NOREPLACE was asked and nothing has the name.
+int renameEntry(const QString& from, const QString& to, unsigned int flags);
+
 }  // namespace platform::files
