@@ -1,6 +1,5 @@
 #include "platform/files/folder_swap.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
