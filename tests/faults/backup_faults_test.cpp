@@ -47,6 +47,15 @@ class BackupFaults : public testing_support::RuntimeTest {
     return outcome.reason.isEmpty() ? QStringLiteral("not done") : outcome.reason;
   }
   QString backUp() { return result(ClassBackup(classFolder).backUp({})); }
+  // The class as it is now, after a backup of it as it was when `backedUp`.
+  void prepareClass(bool backedUp) {
+    clearBackups();
+    putClass(true);
+    if (backedUp) {
+      ASSERT_EQ(backUp(), QString());
+    }
+    putClass(false);
+  }
   QString restore() { return result(ClassBackup(classFolder).restore(true, {})); }
 
   // A restore that has put every file in place may not yet have removed the earlier ones beside
@@ -96,29 +105,14 @@ class BackupFaults : public testing_support::RuntimeTest {
 TEST_F(BackupFaults, BackingUpOverAnEarlierBackupOrAFirstTime) {
   for (const bool earlier : {true, false}) {
     SCOPED_TRACE(earlier ? "over an earlier backup" : "a first backup");
-    walkFaults(
-        [&] {
-          clearBackups();
-          putClass(true);
-          if (earlier) {
-            ASSERT_EQ(backUp(), QString());
-          }
-          putClass(false);
-        },
-        [&] { return backUp(); }, ClassBackup(classFolder).folder());
+    walkFaults([&] { prepareClass(earlier); }, [&] { return backUp(); },
+               ClassBackup(classFolder).folder());
   }
 }
 
 TEST_F(BackupFaults, RestoringAClassFromItsBackup) {
-  walkFaults(
-      [&] {
-        clearBackups();
-        putClass(true);
-        ASSERT_EQ(backUp(), QString());
-        putClass(false);
-      },
-      [&] { return restore(); }, classFolder,
-      [&] { vocabulary::RecoverInterruptedRestore(classFolder); });
+  walkFaults([&] { prepareClass(true); }, [&] { return restore(); }, classFolder,
+             [&] { vocabulary::RecoverInterruptedRestore(classFolder); });
 }
 
 class PictureFaults : public vocabulary_testing::LexoramaTest {};

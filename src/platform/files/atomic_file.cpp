@@ -11,6 +11,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/files/folder_sync.h"
 #include "platform/files/textfile.h"
 
 namespace platform::files {
@@ -19,8 +20,6 @@ namespace {
 constexpr int kNameTries = 64;
 constexpr int kRandomLetters = 6;
 const QLatin1StringView kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // The hidden name beside `target` that a save of it writes first.
 QString besideName(const QFileInfo& target) {
@@ -65,7 +64,7 @@ bool AtomicFile::openBeside() {
   const QFileInfo target(path_);
   for (int i = 0; i < kNameTries; ++i) {
     written_ = besideName(target);
-    fd_ = ::open(native(written_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(encodedPath(written_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     if (errno != EEXIST) {
       error_ = errno;
@@ -80,17 +79,17 @@ bool AtomicFile::openBeside() {
   }
   // The new file keeps the permissions of the one it replaces.
   struct stat old {};
-  if (::stat(native(path_).constData(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
+  if (::stat(encodedPath(path_).constData(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
   return true;
 }
 
 bool AtomicFile::openInPlace(qint64 expectedSize) {
   const QFileInfo target(path_);
   struct statvfs disk {};
-  if (::statvfs(native(target.absolutePath()).constData(), &disk) != 0) return fail(errno);
+  if (::statvfs(encodedPath(target.absolutePath()).constData(), &disk) != 0) return fail(errno);
   const qint64 room = qint64(disk.f_bavail) * qint64(disk.f_frsize) + target.size();
   if (room < expectedSize) return fail(ENOSPC);
-  fd_ = ::open(native(path_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  fd_ = ::open(encodedPath(path_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd_ < 0) return fail(errno);
   written_ = path_;
   inPlace_ = true;
@@ -123,23 +122,14 @@ bool AtomicFile::commit() {
     written_.clear();
     return true;
   }
-  if (::rename(native(written_).constData(), native(path_).constData()) != 0) return fail(errno);
+  if (::rename(encodedPath(written_).constData(), encodedPath(path_).constData()) != 0) {
+    return fail(errno);
+  }
   written_.clear();
   replaced_ = true;
-  if (!syncFolder()) return false;
+  if (const int error = folderSyncError(QFileInfo(path_).absolutePath())) return fail(error);
   clearLeftovers();
   return true;
-}
-
-bool AtomicFile::syncFolder() {
-  const QByteArray folder = native(QFileInfo(path_).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
-  // A file system that cannot sync a folder (EINVAL) keeps no separate record to sync.
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  const int syncError = errno;
-  if (::close(fd) != 0) return fail(errno);
-  return synced || fail(syncError);
 }
 
 // Only files of exactly the name this class gives go: ".name." and six letters or digits.
@@ -153,7 +143,7 @@ void AtomicFile::clearLeftovers() const {
       folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries) {
     if (leftover.match(entry.fileName()).hasMatch()) {
-      ::unlink(native(entry.absoluteFilePath()).constData());
+      ::unlink(encodedPath(entry.absoluteFilePath()).constData());
     }
   }
 }
@@ -161,7 +151,7 @@ void AtomicFile::clearLeftovers() const {
 void AtomicFile::discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!inPlace_ && !written_.isEmpty()) ::unlink(native(written_).constData());
+  if (!inPlace_ && !written_.isEmpty()) ::unlink(encodedPath(written_).constData());
   written_.clear();
 }
 

@@ -46,7 +46,6 @@ class AtomicFile {
   bool fail(int error);
   bool openBeside();
   bool openInPlace(qint64 expectedSize);
-  bool syncFolder();
   void clearLeftovers() const;
   void discard();
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/files/file_errors.h"
+#include "platform/files/folder_sync.h"
 
 namespace platform::files {
 namespace {
@@ -23,16 +24,14 @@ constexpr int kRandomLetters = 6;
 const QString kWorkingSuffix = QStringLiteral("-new-XXXXXX");
 const QString kJournalSuffix = QStringLiteral("-journal");
 
-QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
 bool existsAt(const QString& path) {
   struct stat status {};
-  return ::lstat(encoded(path).constData(), &status) == 0;
+  return ::lstat(encodedPath(path).constData(), &status) == 0;
 }
 
 // "." & name & suffix, with `name` cut short so that the whole fits in a folder.
 QString hiddenName(QString name, const QString& suffix) {
-  while (!name.isEmpty() && encoded(QLatin1Char('.') + name + suffix).size() > kNameLimit) {
+  while (!name.isEmpty() && encodedPath(QLatin1Char('.') + name + suffix).size() > kNameLimit) {
     name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
   }
   return QLatin1Char('.') + name + suffix;
@@ -58,7 +57,7 @@ QString makeFolder(const QString& parent, const QString& stem) {
       name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
     }
     const QString path = QDir(parent).filePath(name);
-    if (::mkdir(encoded(path).constData(), 0700) == 0) return path;
+    if (::mkdir(encodedPath(path).constData(), 0700) == 0) return path;
     if (errno != EEXIST) return QString();
   }
   return QString();
@@ -75,7 +74,7 @@ enum class Lock { Held, Busy, Gone };
 // when it cannot be opened (errno says why) or another build cleared it away before the lock
 // was taken. A disk that keeps no locks lets every build through.
 Lock lockEntry(const QString& path, int flags, int& fd) {
-  fd = ::open(encoded(path).constData(), flags | O_CLOEXEC);
+  fd = ::open(encodedPath(path).constData(), flags | O_CLOEXEC);
   if (fd < 0) return Lock::Gone;
   const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   struct stat status {};
@@ -85,20 +84,10 @@ Lock lockEntry(const QString& path, int flags, int& fd) {
   return busy ? Lock::Busy : Lock::Gone;
 }
 
-// Syncs an open folder: 0, or the system's error. A disk that cannot sync folders needs not.
-int syncFolder(int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno; }
-
-int syncFolder(const QString& folder) {
-  const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = syncFolder(fd);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
-
 // Writes `bytes` into the file `path` and syncs it: 0, or the system's error.
 int writeSynced(const QString& path, const QByteArray& bytes) {
-  const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(encodedPath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   int error = 0;
   for (qsizetype done = 0; done < bytes.size() && error == 0;) {
@@ -143,7 +132,7 @@ struct Journal {
 };
 
 QByteArray journalLine(const char* word, const QString& name) {
-  return QByteArray(word) + ' ' + encoded(name).toPercentEncoding() + '\n';
+  return QByteArray(word) + ' ' + encodedPath(name).toPercentEncoding() + '\n';
 }
 
 QByteArray journalBytes(const Journal& journal) {
@@ -201,7 +190,8 @@ Applied applyJournal(const QDir& target, int targetFd, const Journal& journal) {
   const QDir working(target.filePath(journal.workingFolder));
   for (const QString& name : journal.moves) {
     const QString from = working.filePath(name);
-    if (std::rename(encoded(from).constData(), encoded(target.filePath(name)).constData()) != 0) {
+    if (std::rename(encodedPath(from).constData(),
+                    encodedPath(target.filePath(name)).constData()) != 0) {
       const int error = errno;
       if (error != ENOENT || existsAt(from)) {
         applied.failedMove = name;
@@ -213,12 +203,12 @@ Applied applyJournal(const QDir& target, int targetFd, const Journal& journal) {
   }
   for (const QString& name : journal.removals) {
     // A folder that has taken the name since stays, as every folder does.
-    if (::unlink(encoded(target.filePath(name)).constData()) != 0 && errno != ENOENT &&
+    if (::unlink(encodedPath(target.filePath(name)).constData()) != 0 && errno != ENOENT &&
         errno != EISDIR) {
       applied.notRemoved.append(name + QStringLiteral(": ") + errorReason(errno));
     }
   }
-  applied.error = syncFolder(targetFd);
+  applied.error = folderSyncError(targetFd);
   return applied;
 }
 
@@ -233,8 +223,8 @@ void clearReplacement(const QString& target, int targetFd) {
   for (const QFileInfo& entry : workingFolders(target, stem)) {
     QDir(entry.filePath()).removeRecursively();
   }
-  ::unlink(encoded(journalPath(target)).constData());
-  syncFolder(targetFd);
+  ::unlink(encodedPath(journalPath(target)).constData());
+  folderSyncError(targetFd);
 }
 
 // Completes the replacement the journal in `target` notes (or drops a journal not written
@@ -284,7 +274,7 @@ FolderBuild::FolderBuild(const QString& target, const QString& notesFolder)
 FolderBuild::~FolderBuild() {
   if (!written_.isEmpty() && !pending_) QDir(written_).removeRecursively();
   closeHeld(targetLock_);
-  if (noteLock_ >= 0 && !pending_) ::unlink(encoded(note_).constData());
+  if (noteLock_ >= 0 && !pending_) ::unlink(encodedPath(note_).constData());
   closeHeld(noteLock_);
 }
 
@@ -292,12 +282,12 @@ FolderBuild::~FolderBuild() {
 // what the build leaves when it is cut short. Without it the next build of the target does.
 void FolderBuild::writeNote(const QString& notesFolder) {
   if (notesFolder.isEmpty() || !QDir().mkpath(notesFolder)) return;
-  QByteArray pattern = encoded(QDir(notesFolder).filePath(QStringLiteral("build-XXXXXX")));
+  QByteArray pattern = encodedPath(QDir(notesFolder).filePath(QStringLiteral("build-XXXXXX")));
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return;
   note_ = QFile::decodeName(pattern);
   noteLock_ = fd;
-  const QByteArray line = encoded(target_) + '\n';
+  const QByteArray line = encodedPath(target_) + '\n';
   if (::flock(fd, LOCK_EX) != 0 ||
       ::write(fd, line.constData(), size_t(line.size())) != line.size() || ::fsync(fd) != 0) {
     ::unlink(pattern.constData());
@@ -339,7 +329,7 @@ bool FolderBuild::begin(const QString& notesFolder) {
   // Made for this build's eyes only; once in place it is open as any new folder is.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  ::chmod(encoded(written_).constData(), 0777 & ~mask);
+  ::chmod(encodedPath(written_).constData(), 0777 & ~mask);
   return true;
 }
 
@@ -358,21 +348,12 @@ Placed FolderBuild::createTarget() {
   Placed placed;
   placed.state = Placed::State::Unchanged;
   placed.files = int(QDir(written_).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
-  int error = syncFolder(targetLock_);
+  int error = folderSyncError(targetLock_);
   if (error != 0) {
     placed.reason = errorReason(error);
     return placed;
   }
-  const QByteArray from = encoded(written_);
-  const QByteArray to = encoded(target_);
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
-    error = errno;
-  }
-  if (error == EINVAL || error == ENOSYS) {
-    // A disk that cannot refuse to replace would replace an empty folder without a word.
-    error = existsAt(target_) ? EEXIST
-                              : (std::rename(from.constData(), to.constData()) == 0 ? 0 : errno);
-  }
+  error = renameEntry(written_, target_, RENAME_NOREPLACE);
   if (error != 0) {
     placed.clash = error == EEXIST || error == ENOTEMPTY;
     placed.reason = placed.clash ? QStringLiteral("something of its name was made there meanwhile")
@@ -382,7 +363,7 @@ Placed FolderBuild::createTarget() {
   written_.clear();
   placed.filesPlaced = placed.files;
   placed.state = Placed::State::Done;
-  error = syncFolder(QFileInfo(target_).path());
+  error = folderSyncError(QFileInfo(target_).path());
   if (error != 0) {
     placed.state = Placed::State::Unconfirmed;
     placed.reason = errorReason(error);
@@ -420,13 +401,13 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
       journal.removals.append(name);
     }
   }
-  int error = syncFolder(written_);
+  int error = folderSyncError(written_);
   if (error == 0) error = writeSynced(journalFile, journalBytes(journal));
-  if (error == 0) error = syncFolder(targetLock_);
+  if (error == 0) error = folderSyncError(targetLock_);
   if (error != 0) {
     placed.reason = errorReason(error);
     // A journal that stays whole is completed later; one written in part is dropped later.
-    if (::unlink(encoded(journalFile).constData()) != 0 && errno != ENOENT &&
+    if (::unlink(encodedPath(journalFile).constData()) != 0 && errno != ENOENT &&
         readJournal(journalFile)) {
       pending_ = true;
       placed.state = Placed::State::Unfinished;
@@ -440,7 +421,7 @@ Placed FolderBuild::replaceFiles(const QString& lastFile, const QStringList& kee
   if (!applied.failedMove.isEmpty()) {
     placed.reason = failedMoveReason(applied);
     // Before its first move a replacement can still be given up.
-    if (applied.moved == 0 && ::unlink(encoded(journalFile).constData()) == 0) {
+    if (applied.moved == 0 && ::unlink(encodedPath(journalFile).constData()) == 0) {
       pending_ = false;
       return placed;
     }
@@ -467,7 +448,7 @@ void FolderBuild::finishCutShort(const QString& notesFolder) {
     const QByteArray line = note.open(QIODevice::ReadOnly) ? note.readAll() : QByteArray();
     // A note written in part names no build to finish.
     if (!line.endsWith('\n') || finishTarget(QFile::decodeName(line.chopped(1)))) {
-      ::unlink(encoded(entry.filePath()).constData());
+      ::unlink(encodedPath(entry.filePath()).constData());
     }
     closeHeld(fd);
   }

@@ -1,6 +1,5 @@
 #include "platform/files/folder_swap.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +19,6 @@
 namespace platform::files {
 namespace {
 
-QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
 // The hidden names of the folders built for `name`: ".name.swap-XXXXXX".
 QString builtPattern(const QString& name) {
   return QLatin1Char('.') + name + QStringLiteral(".swap-");
@@ -39,41 +36,20 @@ void clearInterruptedSwaps(const QFileInfo& target) {
   }
 }
 
-// Renames `from` to `to` with the given renameat2 flags. A file system that knows no such flags
-// gets the plain rename when none is needed for safety (no target to keep).
-bool swapped(const QString& from, const QString& to, unsigned int flags) {
-  if (::renameat2(AT_FDCWD, encoded(from).constData(), AT_FDCWD, encoded(to).constData(), flags) ==
-      0) {
-    return true;
-  }
-  if ((errno == EINVAL || errno == ENOSYS) && flags == RENAME_NOREPLACE) {
-    struct stat status {};
-    if (::lstat(encoded(to).constData(), &status) == 0) {
-      errno = EEXIST;
-      return false;
-    }
-    return std::rename(encoded(from).constData(), encoded(to).constData()) == 0;
-  }
-  return false;
-}
-
-// Every folder of a tree, so that the entries written into each can be made durable.
-bool syncTree(const QString& root) {
-  bool synced = syncFolder(root);
+// Every folder of a tree, so that the entries written into each can be made durable: 0, or the
+// system's error of a folder that could not be.
+int syncTree(const QString& root) {
+  int error = folderSyncError(root);
   QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                   QDirIterator::Subdirectories);
-  while (it.hasNext()) synced = syncFolder(it.next()) && synced;
-  return synced;
+  while (it.hasNext()) {
+    const int more = folderSyncError(it.next());
+    if (error == 0) error = more;
+  }
+  return error;
 }
 
 }  // namespace
-
-bool syncFolder(const QString& folder) {
-  const int descriptor = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool synced = ::fsync(descriptor) == 0;
-  return ::close(descriptor) == 0 && synced;
-}
 
 FolderSwap::FolderSwap(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
   const QFileInfo info(target_);
@@ -83,7 +59,7 @@ FolderSwap::FolderSwap(const QString& target) : target_(QFileInfo(target).absolu
     return;
   }
   clearInterruptedSwaps(info);
-  QByteArray pattern = encoded(info.dir().filePath(builtPattern(info.fileName()) + "XXXXXX"));
+  QByteArray pattern = encodedPath(info.dir().filePath(builtPattern(info.fileName()) + "XXXXXX"));
   if (::mkdtemp(pattern.data()) == nullptr) {
     error_ = errorReason(errno);
     return;
@@ -100,14 +76,13 @@ FolderSwap::~FolderSwap() {
 }
 
 QString FolderSwap::putInPlace() {
-  if (!syncTree(built_)) return errorReason(errno);
+  if (const int error = syncTree(built_)) return errorReason(error);
   const bool earlier = QFileInfo(target_).isDir() && !QFileInfo(target_).isSymLink();
   const unsigned int flags = earlier ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-  if (!swapped(built_, target_, flags)) return errorReason(errno);
-  if (!syncFolder(QFileInfo(target_).absolutePath())) {
+  if (const int error = renameEntry(built_, target_, flags)) return errorReason(error);
+  if (const int error = folderSyncError(QFileInfo(target_).absolutePath())) {
     // The swap may not last: the earlier folder is put back, and the new one goes.
-    const int error = errno;
-    swapped(target_, built_, flags);
+    renameEntry(target_, built_, flags);
     return errorReason(error);
   }
   placed_ = true;

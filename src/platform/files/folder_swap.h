@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/files/folder_sync.h"
+
 namespace platform::files {
 
 // A folder built apart and then put in the place of `target` in one step, so that a failure or a
@@ -31,8 +33,5 @@ class FolderSwap {
   QString error_;
   bool placed_ = false;
 };
-
-// Makes what was renamed or created in `folder` durable. False when the disk says it is not.
-bool syncFolder(const QString& folder);
 
 }  // namespace platform::files

@@ -151,20 +151,16 @@ SaveCause causeOf(const QFileInfo& target, int errorNumber, const QString& repor
     return {files::errorReason(errorNumber) + QLatin1Char('.'),
             QStringLiteral("Make room on the disk or save somewhere else.")};
   }
-  // Other reasons come from the system as they are; a refusal is told by what refused.
+  // A refusal is told by what refused; other reasons come from the system as they are.
   const bool refused = errorNumber == 0 || errorNumber == EACCES || errorNumber == EPERM ||
                        errorNumber == EROFS;
-  if (!refused) {
-    return {reported.endsWith(QLatin1Char('.')) ? reported : reported + QLatin1Char('.'),
-            QString()};
-  }
   // A new file cannot be made in a folder that is not writable.
   const QFileInfo folder(target.absolutePath());
-  if (folder.isDir() && !mayWrite(folder)) {
+  if (refused && folder.isDir() && !mayWrite(folder)) {
     return {QStringLiteral("the folder it is in cannot be written to."),
             QStringLiteral("Save it in another folder.")};
   }
-  if (target.isFile() && !mayWrite(target)) {
+  if (refused && target.isFile() && !mayWrite(target)) {
     return {QStringLiteral("the file is read-only."), QStringLiteral("Save it under another name.")};
   }
   return {reported.endsWith(QLatin1Char('.')) ? reported : reported + QLatin1Char('.'), QString()};
